@@ -1,0 +1,64 @@
+// An assignment of 0/1 values that closes every gate, or the claim that
+// none exists, which the jury's answer alone can confirm.
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "text_file.h"
+
+int n;  // gates
+int m;  // values
+// Gate j at j-1 as ((a-1, b^1), (c-1, d^1)): closed unless both values
+// equal their stored state.
+std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
+std::vector<int> value;
+char error_message[100];
+
+int InputChecker::check() {
+    n = readIntUnchecked(inputFile);
+    m = readIntUnchecked(inputFile);
+    if (m < 1) judgeError("test input: %d values, at least 1 expected", m);
+    for (int j = 1; j <= n; ++j) {
+        const int a = readIntUnchecked(inputFile);
+        const int b = readIntUnchecked(inputFile);
+        const int c = readIntUnchecked(inputFile);
+        const int d = readIntUnchecked(inputFile);
+        if (a < 1 || a > m || c < 1 || c > m)
+            judgeError("test input: gate %d names a value outside 1..%d", j, m);
+        ch.push_back({{a - 1, b ^ 1}, {c - 1, d ^ 1}});
+    }
+
+    char jury;
+    if (fscanf(correctFile, "%c", &jury) != 1) judgeError("jury's answer is empty");
+
+    // The first token is judged whole: at the end of output it is empty.
+    char token[50];
+    int length;
+    getToken(token, sizeof token, &length);
+    if (length == 10 && memcmp(token, "IMPOSSIBLE", 10) == 0) {
+        if (jury != 'I') {
+            strcpy(error_message, "Wrong answer: the solution exists while program says otherwise.");
+            error(error_message);
+        }
+    } else {
+        if (length != 1 || (token[0] != '0' && token[0] != '1')) {
+            strcpy(error_message, "Wrong answer: rubbish at the start of output.");
+            error(error_message);
+        }
+        value.resize(m);
+        value[0] = token[0] - '0';
+        for (int i = 1; i < m; ++i) value[i] = readInt(0, 1);
+        for (int j = 1; j <= n; ++j) {
+            const auto& gate = ch[j - 1];
+            if (value[gate.first.first] == gate.first.second &&
+                value[gate.second.first] == gate.second.second) {
+                snprintf(error_message, sizeof error_message, "Wrong answer: gate %d not closed.", j);
+                error(error_message);
+            }
+        }
+    }
+
+    readEof();
+    fputs("OK\n", stdout);
+    return 0;
+}

@@ -1,0 +1,4 @@
+#include "text_file.h"
+
+// Rejections start with "ERROR[line:...".
+extern const char verdictHeader[] = "ERROR";

@@ -1,0 +1,53 @@
+"""Runs every checker on the examples and shows each verdict beside the one
+it must get. Usage: demo.py BIN_DIR. Exits 1 on any mismatch."""
+import glob
+import os
+import subprocess
+import sys
+
+
+def rows(table):
+    with open(table, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line and not line.startswith("#"):
+                program, output, status, stdout = line.split("\t")
+                yield program, output, int(status), stdout.replace("\\n", "\n").encode()
+
+
+def shown(data):
+    text = data.decode("utf-8", "backslashreplace")
+    return text.replace("\n", "\\n")
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit("usage: demo.py BIN_DIR")
+    bin_dir = os.path.abspath(sys.argv[1])
+    here = os.path.dirname(os.path.abspath(__file__))
+    results = []
+    for table in sorted(glob.glob(os.path.join(here, "**", "verdicts.tsv"), recursive=True)):
+        folder = os.path.dirname(table)
+        for program, output, status, stdout in rows(table):
+            proc = subprocess.run(
+                [os.path.join(bin_dir, program), "input.txt",
+                 os.path.join("outputs", output), "answer.txt"],
+                cwd=folder, capture_output=True)
+            good = proc.returncode == status and proc.stdout == stdout and proc.stderr == b""
+            shown_out = shown(proc.stdout) + ("  stderr: " + shown(proc.stderr) if proc.stderr else "")
+            results.append((program, os.path.relpath(os.path.join(folder, "outputs", output), here),
+                            shown_out, proc.returncode, good, shown(stdout), status))
+    width = max(len(r[0]) for r in results)
+    owidth = max(len(r[1]) for r in results)
+    print("%-*s  %-*s  exit  as expected  verdict" % (width, "program", owidth, "output"))
+    for program, output, verdict, code, good, want, want_status in results:
+        print("%-*s  %-*s  %4d  %-11s  %s" % (width, program, owidth, output, code,
+                                              "yes" if good else "NO", verdict))
+        if not good:
+            print("%*s  expected: exit %d, %s" % (width + owidth + 2, "", want_status, want))
+    failed = sum(1 for r in results if not r[4])
+    print("demo: %d passed, %d failed" % (len(results) - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+main()

@@ -1,0 +1,86 @@
+"""The assignment task in both programs: one table, run in the ERROR form by
+assignment_judge and in the WRONG form by assignment_judge_wrong, so the two
+are shown to differ in the header alone."""
+from checker_table import Case, main, reader_rejection, rejection
+
+# Gate 1 closed when value 1 is 1 or value 2 is 1; gate 2 when value 1 is 0
+# or value 2 is 0.
+GATES = b"2 2\n1 1 2 1\n1 0 2 0\n"
+SOLVABLE = b"1 0\n"
+NONE = b"IMPOSSIBLE\n"
+
+# (name, output, jury's answer, verdict) with verdict one of
+# ("ok",), ("own", line, text) or ("reader", line, token, expected, read).
+ROWS = [
+    ("assignment", b"1 0\n", SOLVABLE, ("ok",)),
+    ("assignment across lines", b"1\r\n0", SOLVABLE, ("ok",)),
+    ("assignment accepted when the jury says impossible", b"0 1\n", NONE, ("ok",)),
+    ("impossible confirmed by the jury", b"IMPOSSIBLE\n", NONE, ("ok",)),
+    ("jury's first byte decides", b"IMPOSSIBLE", b"I think not", ("ok",)),
+
+    ("gate 2 not closed", b"1 1\n", SOLVABLE, ("own", 1, b"gate 2 not closed.")),
+    ("gate 1 not closed", b"0 0\n", SOLVABLE, ("own", 1, b"gate 1 not closed.")),
+    ("gate rejection on the last token's line", b"1\n\n1\n", SOLVABLE,
+     ("own", 3, b"gate 2 not closed.")),
+    ("impossible while a solution exists", b"IMPOSSIBLE\n", SOLVABLE,
+     ("own", 1, b"the solution exists while program says otherwise.")),
+    ("jury's answer starting with a space", b"IMPOSSIBLE\n", b" IMPOSSIBLE\n",
+     ("own", 1, b"the solution exists while program says otherwise.")),
+    ("impossible in lower case", b"impossible\n", NONE,
+     ("own", 1, b"rubbish at the start of output.")),
+    ("empty output", b"", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("only separators", b"\n\n  \n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("first value 2", b"2 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("first value 01", b"01 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("1 followed by NUL", b"1\x00 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("IMPOSSIBLE followed by NUL", b"IMPOSSIBLE\x00", NONE,
+     ("own", 1, b"rubbish at the start of output.")),
+    ("IMPOSSIBLE cut at 49 characters", b"IMPOSSIBLE" + b"E" * 60, NONE,
+     ("own", 1, b"rubbish at the start of output.")),
+    ("rubbish on a later line", b"\n\nyes\n", SOLVABLE,
+     ("own", 3, b"rubbish at the start of output.")),
+
+    ("second value 2", b"1 2\n", SOLVABLE, ("reader", 1, 2, b"Int[0,1]", b"2")),
+    ("second value malformed", b"1 00\n", SOLVABLE, ("reader", 1, 2, b"Int", b"00")),
+    ("second value missing", b"1\n", SOLVABLE, ("reader", 1, 1, b"Int", b"EOF")),
+    ("trailing value", b"1 0 1\n", SOLVABLE, ("reader", 1, 3, b"EOF", b"1")),
+    ("trailing after impossible", b"IMPOSSIBLE\nreally\n", NONE,
+     ("reader", 2, 2, b"EOF", b"really")),
+    ("impossible judged before trailing output", b"IMPOSSIBLE x\n", SOLVABLE,
+     ("own", 1, b"the solution exists while program says otherwise.")),
+    ("gates judged before trailing output", b"0 0 0\n", SOLVABLE,
+     ("own", 1, b"gate 1 not closed.")),
+]
+
+
+def verdict(form, v):
+    if v[0] == "ok":
+        return dict(stdout=b"OK\n", status=0)
+    if v[0] == "own":
+        return dict(stdout=rejection(form, v[1], b"Wrong answer: " + v[2]), status=1)
+    return dict(stdout=reader_rejection(form, *v[1:]), status=1)
+
+
+def judge_error(name, input, answer, message):
+    return [Case("%s [%s]" % (name, program), program, input=input, output=b"1 0\n",
+                 answer=answer, stderr=message + b"\n", status=3)
+            for program in ("assignment_judge", "assignment_judge_wrong")]
+
+
+cases = []
+for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", "WRONG")):
+    for name, output, answer, v in ROWS:
+        cases.append(Case("%s [%s]" % (name, form), program, input=GATES, output=output,
+                          answer=answer, **verdict(form, v)))
+
+cases += judge_error("m = 0", b"1 0\n1 1 1 1\n", SOLVABLE,
+                     b"test input: 0 values, at least 1 expected")
+cases += judge_error("gate names value m + 1", b"2 2\n1 1 2 1\n3 0 2 0\n", SOLVABLE,
+                     b"test input: gate 2 names a value outside 1..2")
+cases += judge_error("gate names value 0", b"1 2\n1 1 0 1\n", SOLVABLE,
+                     b"test input: gate 1 names a value outside 1..2")
+cases += judge_error("fewer gate lines than n", b"3 2\n1 1 2 1\n1 0 2 0\n", SOLVABLE,
+                     b"test input: gate 3 names a value outside 1..2")
+cases += judge_error("empty jury's answer", GATES, b"", b"jury's answer is empty")
+
+main(cases)

@@ -1,0 +1,142 @@
+"""Runs the built checker programs on real files and compares stdout, stderr
+and exit status byte for byte against a table of cases.
+
+A table file builds a list of Case rows and hands it to main(); the command
+line is: table.py BIN_DIR [TEST_BIN_DIR].
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+# Markers for a file slot that holds no regular file.
+MISSING = object()    # no file at that path
+DIRECTORY = object()  # a directory at that path
+
+DEFAULT_NAMES = ("input.txt", "output.txt", "answer.txt")
+
+
+class Case:
+    """One run: the three files, the command line and the exact verdict.
+
+    input/output/answer are bytes, MISSING or DIRECTORY. args replaces the
+    three default paths (relative to the run's folder) when given.
+    max_rss_kib bounds the program's peak memory (skipped under sanitizers).
+    """
+
+    def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
+                 args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
+                 timeout=60):
+        self.name = name
+        self.program = program
+        self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
+        self.args = list(DEFAULT_NAMES) if args is None else list(args)
+        self.stdout = stdout
+        self.stderr = stderr
+        self.status = status
+        self.max_rss_kib = max_rss_kib
+        self.timeout = timeout
+
+
+def rejection(form, line, message):
+    """The one-field rejection line of a frame checker."""
+    head = b"ERROR" if form == "ERROR" else b"WRONG\n"
+    return head + b"[line:%d] " % line + message + b"\n"
+
+
+def reader_rejection(form, line, token, expected, read):
+    """The two-field rejection line of the frame's token reader."""
+    head = b"ERROR" if form == "ERROR" else b"WRONG\n"
+    return (head + b"[line:%d,token:%d] expected: " % (line, token) + expected
+            + b", read: " + read + b"\n")
+
+
+def find_program(name, dirs):
+    for d in dirs:
+        path = os.path.join(d, name)
+        if os.path.exists(path):
+            return os.path.abspath(path)
+    raise SystemExit("no program %s in %s" % (name, ", ".join(dirs)))
+
+
+def _lay_out(folder, files):
+    for name, content in files.items():
+        path = os.path.join(folder, name)
+        if content is MISSING:
+            continue
+        if content is DIRECTORY:
+            os.mkdir(path)
+            continue
+        with open(path, "wb") as f:
+            f.write(content)
+
+
+def run_case(case, dirs):
+    """Returns a list of the differences found (empty when the row holds)."""
+    program = find_program(case.program, dirs)
+    with tempfile.TemporaryDirectory() as folder:
+        _lay_out(folder, case.files)
+        with tempfile.TemporaryFile(dir=folder) as out, \
+                tempfile.TemporaryFile(dir=folder) as err:
+            proc = subprocess.Popen([program] + case.args, cwd=folder,
+                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            try:
+                _, wait_status, usage = _wait4_with_timeout(proc, case.timeout)
+            except TimeoutError:
+                proc.kill()
+                proc.wait()
+                return ["did not finish within %d s" % case.timeout]
+            proc.returncode = os.waitstatus_to_exitcode(wait_status)
+            out.seek(0)
+            err.seek(0)
+            got_out, got_err = out.read(), err.read()
+    problems = []
+    if proc.returncode != case.status:
+        problems.append("exit status %d, expected %d" % (proc.returncode, case.status))
+    if got_out != case.stdout:
+        problems.append("stdout %s, expected %s" % (_show(got_out), _show(case.stdout)))
+    if got_err != case.stderr:
+        problems.append("stderr %s, expected %s" % (_show(got_err), _show(case.stderr)))
+    sanitized = os.environ.get("CHECKERS_SANITIZED") == "1"
+    if case.max_rss_kib is not None and not sanitized and usage.ru_maxrss > case.max_rss_kib:
+        problems.append("peak memory %d KiB, bound %d KiB" % (usage.ru_maxrss, case.max_rss_kib))
+    return problems
+
+
+def _wait4_with_timeout(proc, timeout):
+    # os.wait4 gives this child's own peak memory; poll so a hang is caught.
+    deadline = time.monotonic() + timeout
+    while True:
+        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid != 0:
+            return pid, status, usage
+        if time.monotonic() > deadline:
+            raise TimeoutError
+        time.sleep(0.002)
+
+
+def _show(data):
+    if len(data) > 300:
+        return repr(data[:300]) + "... (%d bytes)" % len(data)
+    return repr(data)
+
+
+def main(cases):
+    if len(sys.argv) < 2:
+        raise SystemExit("usage: %s BIN_DIR [TEST_BIN_DIR]" % sys.argv[0])
+    dirs = sys.argv[1:]
+    names = [c.name for c in cases]
+    duplicates = {n for n in names if names.count(n) > 1}
+    if duplicates:
+        raise SystemExit("rows named twice: %s" % ", ".join(sorted(duplicates)))
+    failed = 0
+    for case in cases:
+        problems = run_case(case, dirs)
+        if problems:
+            failed += 1
+            print("FAIL %s [%s]" % (case.name, case.program))
+            for p in problems:
+                print("     " + p)
+    print("%d passed, %d failed" % (len(cases) - failed, failed))
+    sys.exit(1 if failed else 0)

@@ -1,0 +1,94 @@
+"""The frame: command line, opening, the token reader's rules and both
+message forms, seen through number_judge (jury's answer = the number read)."""
+from checker_table import Case, MISSING, DIRECTORY, main, reader_rejection, rejection
+
+J = "number_judge"
+USAGE = b"no file names supplied\n"
+
+
+def opened(name, status=1, **files):
+    return dict(stderr=b"can't open: " + name + b"\n", status=status, **files)
+
+
+cases = [
+    # Argument count: exactly three paths.
+    Case("no paths", J, args=[], stderr=USAGE, status=1),
+    Case("two paths", J, args=["input.txt", "output.txt"], stderr=USAGE, status=1),
+    Case("four paths", J, args=["input.txt", "output.txt", "answer.txt", "x"],
+         output=b"42\n", answer=b"42\n", stderr=USAGE, status=1),
+
+    # Opening: the message names the first failing path in command-line order.
+    Case("missing test input", J, **opened(b"input.txt", input=MISSING, output=b"1", answer=b"1")),
+    Case("missing contestant output", J, **opened(b"output.txt", output=MISSING, answer=b"1")),
+    Case("missing jury answer", J, **opened(b"answer.txt", output=b"1", answer=MISSING)),
+    Case("all three missing names the first", J,
+         **opened(b"input.txt", input=MISSING, output=MISSING, answer=MISSING)),
+    Case("output and answer missing names the output", J,
+         **opened(b"output.txt", output=MISSING, answer=MISSING)),
+    Case("empty jury path wins over a missing input", J,
+         args=["input.txt", "output.txt", ""], input=MISSING, **opened(b"")),
+    Case("empty input path", J, args=["", "output.txt", "answer.txt"], **opened(b"")),
+    Case("directory as contestant output", J,
+         **opened(b"output.txt", output=DIRECTORY, answer=b"1")),
+    Case("directory as test input", J, **opened(b"input.txt", input=DIRECTORY, answer=b"1")),
+]
+
+# Integers the reader takes whole: the full signed 32-bit range.
+for text in [b"0", b"7", b"-7", b"1000000000", b"2147483647", b"-2147483648",
+             b"-123456789", b"1234567890"]:
+    cases.append(Case("reads %s" % text.decode(), J, output=text + b"\n",
+                      answer=text + b"\n", stdout=b"OK\n"))
+
+# Tokens that are not integers: expected Int, read the token.
+for text in [b"-0", b"00", b"007", b"-05", b"+1", b"1a", b"-", b"--1", b"1-",
+             b"2147483648", b"-2147483649", b"99999999999", b"4\x0c", b"4\x0b",
+             b"\xff", b"\x80\x81", b"4.0", b"0x10"]:
+    cases.append(Case("rejects %r" % text, J, output=b" " + text + b"\n", answer=b"4",
+                      stdout=reader_rejection("ERROR", 1, 1, b"Int", text), status=1))
+
+LONG = b"1" * 150
+cases += [
+    # A NUL byte belongs to the token: "4\0" is not the number 4. The read
+    # text, like every message text, ends at the NUL.
+    Case("NUL inside a number", J, output=b"4\x00\n", answer=b"4",
+         stdout=reader_rejection("ERROR", 1, 1, b"Int", b"4"), status=1),
+    Case("NUL before a number", J, output=b"\x004\n", answer=b"4",
+         stdout=reader_rejection("ERROR", 1, 1, b"Int", b""), status=1),
+    Case("a 150-digit number shows its first 99 characters", J, output=LONG, answer=b"1",
+         stdout=reader_rejection("ERROR", 1, 1, b"Int", LONG[:99]), status=1),
+
+    # End of output and trailing tokens.
+    Case("empty output", J, answer=b"42",
+         stdout=reader_rejection("ERROR", 1, 0, b"Int", b"EOF"), status=1),
+    Case("only separators keep line 1", J, output=b"\n\n \t\r\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 1, 0, b"Int", b"EOF"), status=1),
+    Case("separators of every kind after the number", J, output=b"42\n\n  \t\r\n\r\n \t",
+         answer=b"42", stdout=b"OK\n"),
+    Case("no final line feed", J, output=b"42", answer=b"42", stdout=b"OK\n"),
+    Case("CRLF line ends", J, output=b"42\r\n\r\n", answer=b"42", stdout=b"OK\n"),
+    Case("second number on the next line", J, output=b"42\n43\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 2, 2, b"EOF", b"43"), status=1),
+    Case("extra token of 150 characters shows 99", J, output=b"42 " + b"x" * 150,
+         answer=b"42", stdout=reader_rejection("ERROR", 1, 2, b"EOF", b"x" * 99), status=1),
+
+    # lineNo: the line on which the offending token starts.
+    Case("line of a bad token after blank lines", J, output=b"\n\n\n-0\n", answer=b"0",
+         stdout=reader_rejection("ERROR", 4, 1, b"Int", b"-0"), status=1),
+    Case("line of an extra token", J, output=b"\r\n42\r\n\r\n\r\nx\r\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 5, 2, b"EOF", b"x"), status=1),
+    Case("end of output keeps the last token's line", J, output=b"\n7\n\n\n", answer=b"8",
+         stdout=rejection("ERROR", 2, b"Wrong answer: expected 8, read 7."), status=1),
+
+    # The WRONG form differs in the header alone.
+    Case("WRONG form, own rejection", "number_judge_wrong_form", output=b"41", answer=b"42",
+         stdout=rejection("WRONG", 1, b"Wrong answer: expected 42, read 41."), status=1),
+    Case("WRONG form, reader rejection", "number_judge_wrong_form", output=b"\n\n", answer=b"42",
+         stdout=reader_rejection("WRONG", 1, 0, b"Int", b"EOF"), status=1),
+    Case("WRONG form, trailing token", "number_judge_wrong_form", output=b"42\n x",
+         answer=b"42", stdout=reader_rejection("WRONG", 2, 2, b"EOF", b"x"), status=1),
+    Case("WRONG form accepts the same", "number_judge_wrong_form", output=b"42", answer=b"42",
+         stdout=b"OK\n"),
+    Case("WRONG form, usage", "number_judge_wrong_form", args=["a"], stderr=USAGE, status=1),
+]
+
+main(cases)
