@@ -2,8 +2,9 @@
 
 // The command line is: program, test input, contestant's output, jury's answer.
 int main(int argc, char** argv) {
-    // Never destroyed: process exit closes the streams.
-    InputChecker* checker = new InputChecker;
+    // Never destroyed: process exit closes the streams. Held by a static so
+    // that it stays reachable until the end (a leak checker agrees).
+    static InputChecker* checker = new InputChecker;
     if (argc != 4) {
         fputs("no file names supplied\n", stderr);
         return 1;

@@ -1,0 +1,27 @@
+// Runs a frame checker the way main does, but deletes it afterwards so
+// that its streams are closed between runs.
+#include "harness.h"
+#include "text_file.h"
+
+namespace {
+InputChecker* checker = nullptr;
+const char* frameInput;
+const char* frameAnswer;
+
+int runFrame(const char* outputPath) {
+    checker = new InputChecker;
+    if (checker->init(frameInput, outputPath, frameAnswer) != 0) return 99;
+    checker->check();
+    return 0;
+}
+}  // namespace
+
+RunResult runFrameChecker(const char* inputPath, const char* answerPath, const std::string& output) {
+    frameInput = inputPath;
+    frameAnswer = answerPath;
+    RunResult r = runCaptured(output, runFrame);
+    delete checker;  // closes the streams, whichever way the run ended
+    checker = nullptr;
+    return r;
+}
+

@@ -1,0 +1,132 @@
+// The token reader against a model of its rules. The first byte picks the
+// mode: getToken with changing capacities, or readInt with changing ranges
+// until the output ends; the rest is the contestant's output.
+#include <climits>
+#include <cstring>
+
+#include "harness.h"
+#include "text_file.h"
+
+namespace {
+const char* input;
+const char* answer;
+TextFile* reader;
+
+struct Range { int lo, hi; };
+const Range ranges[] = {{INT_MIN, INT_MAX}, {0, 1}, {1, 3}, {-5, 5}, {100, 1000}};
+const int capacities[] = {2, 3, 10, 50, 100};
+
+struct Got { std::string text; int status, line, tokenNo; };
+std::vector<Got> got;
+std::vector<long long> values;
+
+int runTokens(const char* outputPath) {
+    reader = new TextFile;
+    if (reader->init(input, outputPath, answer) != 0) return 99;
+    for (int k = 0;; ++k) {
+        char buf[100];
+        memset(buf, 'Z', sizeof buf);
+        int length = -1;
+        const int cap = capacities[k % 5];
+        const int status = reader->getToken(buf, cap, &length);
+        if (length < 0 || length > cap - 1 || buf[length] != '\0') return 98;
+        got.push_back({std::string(buf, length), status, reader->lineNo, reader->tokenNo});
+        if (status == -1) break;
+    }
+    return reader->readEof() == 0 ? 0 : 97;
+}
+
+int runInts(const char* outputPath) {
+    reader = new TextFile;
+    if (reader->init(input, outputPath, answer) != 0) return 99;
+    for (int k = 0;; ++k) values.push_back(reader->readInt(ranges[k % 5].lo, ranges[k % 5].hi));
+}
+
+// getToken's rule on a string: skip separators, then at most cap-1 bytes;
+// a separator that ends a token is consumed with it.
+void checkTokens(const std::string& out, const RunResult& r) {
+    require(r.status == 0 && r.out.empty(), "getToken run ends with readEof() == 0", out, r);
+    auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t i = 0;
+    int feeds = 0, lastLine = 1, count = 0;
+    for (size_t k = 0; k < got.size(); ++k) {
+        const size_t cap = capacities[k % 5];
+        while (i < out.size() && sep(out[i])) feeds += out[i++] == '\n';
+        if (i == out.size()) {
+            require(got[k].status == -1 && got[k].text.empty() && k + 1 == got.size(),
+                    "end of output gives -1 once", out, r);
+            require(got[k].line == lastLine && got[k].tokenNo == count,
+                    "end of output keeps lineNo and tokenNo", out, r);
+            return;
+        }
+        const size_t start = i;
+        lastLine = 1 + feeds;
+        while (i < out.size() && !sep(out[i]) && i - start < cap - 1) ++i;
+        const std::string want = out.substr(start, i - start);
+        if (i - start < cap - 1 && i < out.size()) feeds += out[i++] == '\n';
+        ++count;
+        require(got[k].status == 0 && got[k].text == want, "token text, whole length", out, r);
+        require(got[k].tokenNo == count, "tokenNo counts tokens", out, r);
+        require(got[k].line == lastLine, "lineNo is the token's first line", out, r);
+    }
+    require(false, "getToken reached the end", out, r);
+}
+
+// readInt's rule: strict syntax, then the range; the first failure is the
+// verdict, written exactly.
+void checkInts(const std::string& out, const RunResult& r) {
+    std::vector<Token> tokens = splitTokens(out);
+    size_t k = 0;
+    std::string expected, read;
+    int line = 1, tokenNo = 0;
+    for (;; ++k) {
+        if (k == tokens.size()) {
+            expected = "Int";
+            read = "EOF";
+            tokenNo = static_cast<int>(k);
+            line = k == 0 ? 1 : tokens[k - 1].line;
+            break;
+        }
+        std::string t = tokens[k].text.substr(0, 99);  // the reader's buffer
+        line = tokens[k].line;
+        tokenNo = static_cast<int>(k + 1);
+        long long v;
+        const Range range = ranges[k % 5];
+        read = t.substr(0, t.find('\0'));  // message texts end at a NUL
+        if (t.size() != tokens[k].text.size() || !strictInt(t, &v)) {
+            expected = "Int";
+            break;
+        }
+        if (v < range.lo || v > range.hi) {
+            expected = "Int[" + std::to_string(range.lo) + "," + std::to_string(range.hi) + "]";
+            break;
+        }
+        require(k < values.size() && values[k] == v, "readInt returns the value", out, r);
+    }
+    require(values.size() == k, "readInt returns exactly the valid tokens", out, r);
+    const std::string want = std::string(verdictHeader) + "[line:" + std::to_string(line) +
+                             ",token:" + std::to_string(tokenNo) + "] expected: " + expected +
+                             ", read: " + read + "\n";
+    require(r.status == 1 && r.out == want, "readInt's rejection, byte for byte", out, r);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (input == nullptr) {
+        input = fixtureFile("reader_input.txt", "");
+        answer = fixtureFile("reader_answer.txt", "");
+    }
+    const bool ints = size > 0 && (data[0] & 1);
+    const std::string out = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
+                                     : std::string();
+    got.clear();
+    values.clear();
+    const RunResult r = runCaptured(out, ints ? runInts : runTokens);
+    delete reader;
+    reader = nullptr;
+    if (ints)
+        checkInts(out, r);
+    else
+        checkTokens(out, r);
+    return 0;
+}
