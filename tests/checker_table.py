@@ -8,7 +8,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 # Markers for a file slot that holds no regular file.
 MISSING = object()    # no file at that path
@@ -75,22 +74,30 @@ def _lay_out(folder, files):
 def run_case(case, dirs):
     """Returns a list of the differences found (empty when the row holds)."""
     program = find_program(case.program, dirs)
+    measure = case.max_rss_kib is not None and os.environ.get("CHECKERS_SANITIZED") != "1"
     with tempfile.TemporaryDirectory() as folder:
         _lay_out(folder, case.files)
+        command = [program] + case.args
+        rss_file = os.path.join(folder, "peak_rss.txt")
+        if measure:
+            command = [find_program("peak_rss", dirs), rss_file] + command
         with tempfile.TemporaryFile(dir=folder) as out, \
                 tempfile.TemporaryFile(dir=folder) as err:
-            proc = subprocess.Popen([program] + case.args, cwd=folder,
-                                    stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            proc = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL,
+                                    stdout=out, stderr=err, start_new_session=True)
             try:
-                _, wait_status, usage = _wait4_with_timeout(proc, case.timeout)
-            except TimeoutError:
-                proc.kill()
+                proc.wait(timeout=case.timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, 9)
                 proc.wait()
                 return ["did not finish within %d s" % case.timeout]
-            proc.returncode = os.waitstatus_to_exitcode(wait_status)
             out.seek(0)
             err.seek(0)
             got_out, got_err = out.read(), err.read()
+        peak = None
+        if measure:
+            with open(rss_file) as f:
+                peak = int(f.read())
     problems = []
     if proc.returncode != case.status:
         problems.append("exit status %d, expected %d" % (proc.returncode, case.status))
@@ -98,22 +105,9 @@ def run_case(case, dirs):
         problems.append("stdout %s, expected %s" % (_show(got_out), _show(case.stdout)))
     if got_err != case.stderr:
         problems.append("stderr %s, expected %s" % (_show(got_err), _show(case.stderr)))
-    sanitized = os.environ.get("CHECKERS_SANITIZED") == "1"
-    if case.max_rss_kib is not None and not sanitized and usage.ru_maxrss > case.max_rss_kib:
-        problems.append("peak memory %d KiB, bound %d KiB" % (usage.ru_maxrss, case.max_rss_kib))
+    if peak is not None and peak > case.max_rss_kib:
+        problems.append("peak memory %d KiB, bound %d KiB" % (peak, case.max_rss_kib))
     return problems
-
-
-def _wait4_with_timeout(proc, timeout):
-    # os.wait4 gives this child's own peak memory; poll so a hang is caught.
-    deadline = time.monotonic() + timeout
-    while True:
-        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
-        if pid != 0:
-            return pid, status, usage
-        if time.monotonic() > deadline:
-            raise TimeoutError
-        time.sleep(0.002)
 
 
 def _show(data):
