@@ -34,6 +34,9 @@ public:
 
 private:
     int lineCursor;  // 1 + line feeds consumed from answerFile so far
+    const unsigned char* readPos;  // the unread part of the current block
+    const unsigned char* readEnd;
+    bool refill(const unsigned char*& pos, const unsigned char*& end);
 };
 
 class InputChecker : public TextFile {

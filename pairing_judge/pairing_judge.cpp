@@ -31,7 +31,7 @@ static FILE* open(const std::string& fileName) {
 
 // True when every split of types t.. between the two sides still leaves
 // A > x or B > y, that is, when the adversary can't avoid a pair.
-static bool check(long long A, long long B, long long x, long long y, int t) {
+bool check(long long A, long long B, long long x, long long y, int t) {
     if (t == n) return A > x || B > y;
     if (!check(A, B, x + a[t], y, t + 1)) return false;
     return check(A, B, x, y + b[t], t + 1);

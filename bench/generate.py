@@ -1,0 +1,83 @@
+"""Writes the benchmark instances into a folder: deterministic for a seed,
+never committed. Usage: generate.py FOLDER [SEED]."""
+import os
+import random
+import sys
+
+MIB = 1024 * 1024
+
+
+def write(folder, case, name, data):
+    os.makedirs(os.path.join(folder, case), exist_ok=True)
+    with open(os.path.join(folder, case, name), "wb") as f:
+        f.write(data)
+
+
+def separators(rng, size):
+    """size bytes of separators, mostly spaces and line feeds."""
+    table = bytes((b" \n \t \r\n "[i % 8]) for i in range(256))
+    return rng.randbytes(size).translate(table)
+
+
+def number(folder, rng):
+    write(folder, "number", "input.txt", b"")
+    write(folder, "number", "answer.txt", b"42\n")
+    write(folder, "number", "output.txt", b"42\n" + separators(rng, 100 * MIB))
+
+
+def assignment(folder, rng, m=10_000_000, gates=1000):
+    bits = rng.randbytes(m).translate(bytes(b"01"[i & 1] for i in range(256)))
+    lines = ["%d %d" % (gates, m)]
+    for _ in range(gates):
+        a, c = rng.randrange(m), rng.randrange(m)
+        # Closed through value a, the other condition random.
+        lines.append("%d %d %d %d" % (a + 1, bits[a] - 48, c + 1, rng.randrange(2)))
+    out = bytearray(2 * m)
+    out[0::2] = bits
+    out[1::2] = b" " * m
+    for i in range(2 * 1000 - 1, 2 * m, 2 * 1000):  # a line feed every 1000 values
+        out[i] = 10
+    write(folder, "assignment", "input.txt", ("\n".join(lines) + "\n").encode())
+    write(folder, "assignment", "answer.txt", b"1\n")
+    write(folder, "assignment", "output.txt", bytes(out))
+
+
+def coalition(folder, rng, n=1_000_000, k=500_000):
+    # k chosen parties of one seat each; the others share k - 2 seats, so
+    # the coalition is a majority by one seat and no party can leave it.
+    parties = list(range(1, n + 1))
+    rng.shuffle(parties)
+    chosen = parties[:k]
+    seats = [1] * n
+    for p in parties[k:k + 2]:
+        seats[p - 1] = 0
+    write(folder, "coalition", "input.txt",
+          ("%d\n%s\n" % (n, " ".join(map(str, seats)))).encode())
+    text = ("%d\n%s\n" % (k, " ".join(map(str, sorted(chosen))))).encode()
+    write(folder, "coalition", "answer.txt", text)
+    write(folder, "coalition", "output.txt",
+          ("%d\n%s\n" % (k, "\n".join(map(str, chosen)))).encode())
+    # The same test, rejected right after the trusted reads: what they cost.
+    write(folder, "coalition", "output_k0.txt", b"0\n")
+
+
+def pairing(folder):
+    # 20 types of one left and one right glove: any A + B = 21 with both at
+    # least 1 guarantees a pair, so every one of the 2^20 splits is tried.
+    write(folder, "pairing", "input.txt", b"20\n" + b"1 " * 20 + b"\n" + b"1 " * 20 + b"\n")
+    write(folder, "pairing", "answer.txt", b"10 11\n")
+    write(folder, "pairing", "output.txt", b"10 11\n")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        raise SystemExit("usage: generate.py FOLDER [SEED]")
+    folder = sys.argv[1]
+    rng = random.Random(int(sys.argv[2]) if len(sys.argv) == 3 else 2026)
+    number(folder, rng)
+    assignment(folder, rng)
+    coalition(folder, rng)
+    pairing(folder)
+
+
+main()
