@@ -26,7 +26,26 @@ def judge_error(name, message, input=SEATS, answer=JURY, output=b"2\n1 2\n"):
                 stderr=message + b"\n", status=3)
 
 
+# A long output over many read blocks: 20001 one-seat parties of 40001 form a
+# minimal majority; listed shuffled, one per CRLF line.
+import random
+rng = random.Random(7)
+BIG_N = 40001
+parties = list(range(1, BIG_N + 1))
+rng.shuffle(parties)
+chosen = parties[:20001]
+BIG_SEATS = b"%d\n" % BIG_N + b"1 " * BIG_N + b"\n"
+BIG_JURY = b"20001\n" + b" ".join(b"%d" % p for p in sorted(chosen)) + b"\n"
+big_lines = [b"20001"] + [b"%d" % p for p in chosen]
+BIG_OUTPUT = b"\r\n".join(big_lines) + b"\r\n"
+# The same with the last party replaced by an earlier one: the duplicate
+# is found on the output's last line.
+BIG_TWICE = b"\r\n".join(big_lines[:-1] + [big_lines[5]]) + b"\r\n"
+
 main([
+    ok("long output over many blocks", BIG_OUTPUT, input=BIG_SEATS, answer=BIG_JURY),
+    wrong("duplicate on the last of 20002 lines", BIG_TWICE, 20002,
+          b"party %d selected twice." % chosen[4], input=BIG_SEATS, answer=BIG_JURY),
     ok("minimal majority as large as the jury's", b"2\n1 2\n"),
     ok("parties in any order and layout", b"2 2\n\n1"),
     ok("more seats than the jury's passes", b"2\n1 2\n", answer=b"2\n1 3\n"),

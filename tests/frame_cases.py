@@ -91,4 +91,22 @@ cases += [
     Case("WRONG form, usage", "number_judge_wrong_form", args=["a"], stderr=USAGE, status=1),
 ]
 
+# Tokens across the reader's 64 KiB blocks: a number, a malformed number and
+# an extra token placed at every offset around the block boundary.
+BLOCK = 65536
+for shift in range(-3, 3):
+    pad = b" " * (BLOCK - 5 + shift) + b"\n"
+    cases += [
+        Case("number across a block boundary %+d" % shift, J, output=pad + b"-1234567890\n",
+             answer=b"-1234567890", stdout=b"OK\n"),
+        Case("malformed number across a block boundary %+d" % shift, J,
+             output=pad + b"12345678x9\n", answer=b"1",
+             stdout=reader_rejection("ERROR", 2, 1, b"Int", b"12345678x9"), status=1),
+        Case("number ending at a block boundary %+d" % shift, J,
+             output=b" " * (BLOCK - 3 + shift) + b"42", answer=b"42", stdout=b"OK\n"),
+        Case("extra token across a block boundary %+d" % shift, J,
+             output=b"7" + pad + b"trailing", answer=b"7",
+             stdout=reader_rejection("ERROR", 2, 2, b"EOF", b"trailing"), status=1),
+    ]
+
 main(cases)
