@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test test-sanitize fuzz fuzz-build clean
+.PHONY: all build demo test test-sanitize fuzz fuzz-build bench clean
 
 all: build
 
@@ -31,5 +31,11 @@ fuzz-build:
 fuzz: fuzz-build
 	python3 fuzz/run.py build-fuzz/fuzz $(FUZZ_SECONDS)
 
+# Timings against a raw read of the same files; never part of make test.
+bench:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	python3 bench/run.py build-bench
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench

@@ -1,5 +1,5 @@
 // measure PROGRAM ARGS...: runs PROGRAM once with its output thrown away and
-// prints "wall_us peak_rss_kib exit_status". Forked from this small process,
+// prints "wall_us cpu_us peak_rss_kib exit_status" (cpu: user + system). Forked from this small process,
 // so neither figure carries the cost of a large parent.
 #include <cstdio>
 #include <ctime>
@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) return 2;
     clock_gettime(CLOCK_MONOTONIC, &end);
     const long long us = (end.tv_sec - start.tv_sec) * 1000000LL + (end.tv_nsec - start.tv_nsec) / 1000;
-    printf("%lld %ld %d\n", us, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL +
+                          usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    printf("%lld %lld %ld %d\n", us, cpu, usage.ru_maxrss,
+           WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     return 0;
 }

@@ -9,21 +9,12 @@ namespace {
 
 // The contestant's output is read in large blocks into this fixed buffer and
 // taken from it byte by byte: no lock per byte, no allocation, and the
-// stream's own buffering is off so that nothing is copied twice.
-unsigned char answerBuffer[1 << 16];
-
-// Only these four separate tokens; every other byte, NUL included, is part
-// of a token. A table: one predictable branch per byte, however the
-// separators are mixed.
-struct SeparatorTable {
-    bool at[256] = {};
-    constexpr SeparatorTable() {
-        at[' '] = at['\n'] = at['\t'] = at['\r'] = true;
-    }
-};
-constexpr SeparatorTable separators;
-
-inline bool isSeparator(unsigned char c) { return separators.at[c]; }
+// stream's own buffering is off so that nothing is copied twice. A NUL
+// after the block's last byte stops a run of separators there, and 8 more
+// bytes let the separator skip read whole words up to it.
+constexpr size_t blockSize = 1 << 16;
+unsigned char answerBuffer[blockSize + 9];
+const unsigned char noBytes[9] = {0};  // the empty block before the first read
 
 // A directory opens for reading on Linux but reads as an error: it is a
 // path that can't be opened as a file.
@@ -41,7 +32,7 @@ FILE* openForReading(const char* path) {
 
 TextFile::TextFile()
     : inputFile(nullptr), correctFile(nullptr), answerFile(nullptr),
-      lineNo(1), tokenNo(0), lineCursor(1), readPos(nullptr), readEnd(nullptr) {}
+      lineNo(1), tokenNo(0), lineCursor(1), readPos(noBytes), readEnd(noBytes) {}
 
 TextFile::~TextFile() {
     if (inputFile != nullptr) fclose(inputFile);
@@ -76,12 +67,13 @@ int TextFile::getToken(char* dest, int capacity) {
 
 // Takes the next block of the contestant's output; false at its end.
 bool TextFile::refill(const unsigned char*& pos, const unsigned char*& end) {
-    const size_t got = fread(answerBuffer, 1, sizeof answerBuffer, answerFile);
+    const size_t got = fread(answerBuffer, 1, blockSize, answerFile);
     if (got == 0) {
         // A failing read must not pass for the end of a short output.
         if (ferror(answerFile)) judgeError("can't read the contestant's output");
         return false;
     }
+    answerBuffer[got] = '\0';
     pos = answerBuffer;
     end = answerBuffer + got;
     return true;
@@ -92,26 +84,24 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;
     int line = lineCursor;
-    unsigned char c;
     for (;;) {
-        if (pos == end && !refill(pos, end)) {
+        pos = frame::skipSeparators(pos, line);
+        if (pos != end) break;  // a token's first byte
+        if (!refill(pos, end)) {
             readPos = readEnd = pos;
             lineCursor = line;
             dest[0] = '\0';
             *length = 0;
             return -1;
         }
-        c = *pos++;
-        if (!isSeparator(c)) break;
-        line += c == '\n';
     }
     lineNo = line;
     int n = 0;
-    dest[n++] = static_cast<char>(c);
+    dest[n++] = static_cast<char>(*pos++);
     // At capacity-1 bytes the token is cut without reading another byte.
     while (n < capacity - 1 && (pos != end || refill(pos, end))) {
-        c = *pos++;
-        if (isSeparator(c)) {  // consumed with the token
+        const unsigned char c = *pos++;
+        if (frame::isSeparator(c)) {  // consumed with the token
             line += c == '\n';
             break;
         }
@@ -126,65 +116,21 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
     return 0;
 }
 
-namespace {
-
-// Strict integer syntax on a whole token: an optional '-', then at least one
-// digit, no leading zero (0 only as the token "0"), magnitude at most
-// 2147483647, or 2147483648 after '-'.
-inline bool parseInt(const unsigned char* token, int length, long long* value) {
-    const bool negative = length > 0 && token[0] == '-';
-    const long long limit = negative ? 2147483648LL : 2147483647LL;
-    int i = negative ? 1 : 0;
-    if (i == length) return false;
-    long long magnitude = 0;
-    for (; i < length; ++i) {
-        const unsigned digit = token[i] - static_cast<unsigned>('0');
-        if (digit > 9) return false;
-        if (length > 1 && magnitude == 0 && digit == 0) return false;
-        magnitude = magnitude * 10 + digit;
-        if (magnitude > limit) return false;
-    }
-    *value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-}  // namespace
-
-int TextFile::readInt(int lo, int hi) {
-    // Fast path: a token lying whole in the current block, ended by a
-    // separator there, is parsed in place. Anything else, and every
-    // rejection, takes the general path below, which reads the same bytes.
-    const unsigned char* pos = readPos;
-    const unsigned char* end = readEnd;
-    int line = lineCursor;
-    while (pos != end && isSeparator(*pos)) {
-        line += *pos == '\n';
-        ++pos;
-    }
-    readPos = pos;  // skipping is the same on either path
-    lineCursor = line;
-    const unsigned char* stop = pos;
-    while (stop != end && stop - pos < 12 && !isSeparator(*stop)) ++stop;
-    long long value;
-    if (stop != end && stop != pos && isSeparator(*stop) &&
-        parseInt(pos, static_cast<int>(stop - pos), &value) && value >= lo && value <= hi) {
-        lineNo = line;
-        ++tokenNo;
-        lineCursor = line + (*stop == '\n');
-        readPos = stop + 1;
-        return static_cast<int>(value);
-    }
-
+// The general way of readInt: every token the fast path leaves, and every
+// rejection, with its exact message.
+int TextFile::readIntSlow(int lo, int hi) {
     char token[100];
     int length;
     if (getToken(token, sizeof token, &length) == -1) err("Int", token2str(-1, token));
-    if (!parseInt(reinterpret_cast<unsigned char*>(token), length, &value)) err("Int", token);
-    if (value < lo || value > hi) {
+    const unsigned char* const bytes = reinterpret_cast<unsigned char*>(token);
+    const frame::IntScan scan = frame::scanInt(bytes);  // stops at the NUL after the token at the latest
+    if (!scan.wellFormed || scan.stop != bytes + length) err("Int", token);
+    if (scan.value < lo || scan.value > hi) {
         char range[100];
         snprintf(range, sizeof range, "Int[%d,%d]", lo, hi);
         err(range, token);
     }
-    return static_cast<int>(value);
+    return static_cast<int>(scan.value);
 }
 
 int TextFile::readEof() {

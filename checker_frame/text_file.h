@@ -3,7 +3,9 @@
 // plus one definition of InputChecker::check().
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 class TextFile {
 public:
@@ -28,16 +30,119 @@ public:
     // length reports the token's whole length, NUL bytes included.
     int getToken(char* dest, int capacity);
     int getToken(char* dest, int capacity, int* length);
-    int readInt(int lo, int hi);
+    int readInt(int lo, int hi);  // inline: the common case costs no call
     int readEof();
     char* token2str(int status, char* token);
 
 private:
     int lineCursor;  // 1 + line feeds consumed from answerFile so far
-    const unsigned char* readPos;  // the unread part of the current block
-    const unsigned char* readEnd;
+    const unsigned char* readPos;  // the unread part of the current block,
+    const unsigned char* readEnd;  // with a NUL at readEnd
     bool refill(const unsigned char*& pos, const unsigned char*& end);
+    int readIntSlow(int lo, int hi);
 };
+
+namespace frame {
+
+// Only these four separate tokens; every other byte, NUL included, is part
+// of a token. A table: one predictable branch per byte, however the
+// separators are mixed.
+struct SeparatorTable {
+    bool at[256] = {};
+    constexpr SeparatorTable() {
+        at[0x20] = at[0x0a] = at[0x09] = at[0x0d] = true;  // space, LF, tab, CR
+    }
+};
+inline constexpr SeparatorTable separators;
+inline bool isSeparator(unsigned char c) { return separators.at[c]; }
+
+// Eight bytes as one word: the high bit of each byte of the result is set
+// exactly where that byte of w equals c.
+inline uint64_t bytesEqual(uint64_t w, unsigned char c) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t x = w ^ (0x0101010101010101ULL * c);
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// Skips a run of separators, counting its line feeds. The byte after a
+// block's end is a NUL, which stops the run there; a long run is taken
+// eight bytes at a time, so a block is followed by 8 readable bytes.
+inline const unsigned char* skipSeparators(const unsigned char* pos, int& line) {
+    constexpr uint64_t allBytes = 0x8080808080808080ULL;
+    while (isSeparator(*pos)) {
+        line += *pos == '\n';
+        ++pos;
+        for (;;) {
+            uint64_t w;
+            memcpy(&w, pos, sizeof w);
+            const uint64_t feeds = bytesEqual(w, '\n');
+            if ((feeds | bytesEqual(w, ' ') | bytesEqual(w, '\t') | bytesEqual(w, '\r')) != allBytes)
+                break;
+            line += static_cast<int>(((feeds >> 7) * 0x0101010101010101ULL) >> 56);
+            pos += 8;
+        }
+    }
+    return pos;
+}
+
+struct IntScan {
+    const unsigned char* stop;  // the first byte not taken
+    long long value;
+    bool wellFormed;            // the bytes up to stop are one strict integer
+};
+
+// Strict integer syntax: an optional '-', then at least one digit, no
+// leading zero (0 only as the token "0"), magnitude at most 2147483647, or
+// 2147483648 after '-'. Takes at most 11 bytes ('-' and ten digits), so p
+// needs 12 readable bytes or a non-digit within them.
+inline IntScan scanInt(const unsigned char* p) {
+    const unsigned char* const start = p;
+    const bool negative = *p == '-';
+    p += negative;
+    const unsigned char* const digits = p;
+    long long magnitude = 0;
+    unsigned digit;
+    while (p - start < 11 && (digit = *p - static_cast<unsigned>('0')) <= 9) {
+        magnitude = magnitude * 10 + digit;
+        ++p;
+    }
+    const long long count = p - digits;
+    // Bitwise, not short-circuit: no branch on the digit's value, which in
+    // an output of random 0/1 values could not be predicted.
+    const bool wellFormed = (count > 0) & ((*digits != '0') | ((count == 1) & !negative)) &
+                            (magnitude <= 2147483647LL + negative);
+    return {p, negative ? -magnitude : magnitude, wellFormed};
+}
+
+}  // namespace frame
+
+// Fast path: with 12 bytes left in the current block, a number and the
+// separator after it are in view and are taken in place. Anything else,
+// and every rejection, goes the general way over the same bytes.
+inline int TextFile::readInt(int lo, int hi) {
+    const unsigned char* const end = readEnd;
+    int line = lineCursor;
+    const unsigned char* const pos = frame::skipSeparators(readPos, line);
+    readPos = pos;  // skipping is the same on either path
+    lineCursor = line;
+    if (end - pos >= 12) {
+        frame::IntScan scan;
+        const unsigned digit = pos[0] - static_cast<unsigned>('0');
+        if (digit <= 9 && frame::isSeparator(pos[1]))  // a lone digit, the commonest token
+            scan = {pos + 1, digit, true};
+        else
+            scan = frame::scanInt(pos);
+        if (scan.wellFormed && frame::isSeparator(*scan.stop) && scan.value >= lo &&
+            scan.value <= hi) {
+            lineNo = line;
+            ++tokenNo;
+            lineCursor = line + (*scan.stop == '\n');
+            readPos = scan.stop + 1;
+            return static_cast<int>(scan.value);
+        }
+    }
+    return readIntSlow(lo, hi);
+}
 
 class InputChecker : public TextFile {
 public:

@@ -76,6 +76,9 @@ cases += [
          stdout=reader_rejection("ERROR", 4, 1, b"Int", b"-0"), status=1),
     Case("line of an extra token", J, output=b"\r\n42\r\n\r\n\r\nx\r\n", answer=b"42",
          stdout=reader_rejection("ERROR", 5, 2, b"EOF", b"x"), status=1),
+    Case("line after a long run of blank lines", J,
+         output=b"42" + b" \t\r\n" * 1000 + b"  \t x\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 1001, 2, b"EOF", b"x"), status=1),
     Case("end of output keeps the last token's line", J, output=b"\n7\n\n\n", answer=b"8",
          stdout=rejection("ERROR", 2, b"Wrong answer: expected 8, read 7."), status=1),
 
