@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test test-sanitize fuzz fuzz-build bench clean
+.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench clean
 
 all: build
 
@@ -15,6 +15,13 @@ demo: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Fully static programs in build-static/bin, tested by the whole suite and
+# inside an empty chroot.
+static:
+	cmake -S . -B build-static -DCMAKE_BUILD_TYPE=Release -DCHECKERS_STATIC=ON
+	cmake --build build-static -j $(JOBS)
+	ctest --test-dir build-static --output-on-failure -j $(JOBS)
 
 # Every program and the whole suite under AddressSanitizer and UBSan.
 test-sanitize:
@@ -38,4 +45,4 @@ bench:
 	python3 bench/run.py build-bench
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) build-static build-sanitize build-fuzz build-bench
