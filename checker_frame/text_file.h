@@ -26,8 +26,9 @@ public:
     [[noreturn]] void error(char* message);
     [[noreturn]] void err(const char* expected, char* read);
 
-    // Token reader. dest must hold at least 2 bytes. The overload with
-    // length reports the token's whole length, NUL bytes included.
+    // Token reader. capacity, the size of dest, must be at least 2. The
+    // overload with length reports the token's whole length, NUL bytes
+    // included.
     int getToken(char* dest, int capacity);
     int getToken(char* dest, int capacity, int* length);
     int readInt(int lo, int hi);  // inline: the common case costs no call

@@ -42,21 +42,16 @@ bool acceptable(const Fixture& f, const std::string& out) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const char* inputs[3];
-    static const char* answers[3];
-    if (inputs[0] == nullptr) {
-        for (int i = 0; i < 3; ++i) {
-            const std::string name = std::to_string(i);
-            inputs[i] = fixtureFile(("assignment_input" + name).c_str(), text(fixtures[i]));
-            answers[i] = fixtureFile(("assignment_answer" + name).c_str(), fixtures[i].jury);
-        }
-    }
+    static FixtureFiles files[3];
+    if (files[0].input == nullptr)
+        for (int i = 0; i < 3; ++i)
+            files[i] = fixtureFiles("assignment", i, text(fixtures[i]), fixtures[i].jury);
     std::string out;
     const size_t f = pickFixture(data, size, 3, &out);
     n = m = 0;
     ch.clear();
     value.clear();
-    const RunResult r = runFrameChecker(inputs[f], answers[f], out);
+    const RunResult r = runFrameChecker(files[f].input, files[f].answer, out);
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
     require((r.status == 0) == acceptable(fixtures[f], out),
             "accepted exactly when the assignment or the claim is right", out, r);

@@ -8,13 +8,12 @@ const Fixture fixtures[] = {{"42\n", 42}, {"-2147483648\n", -2147483648LL}, {"0"
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const char* input = fixtureFile("number_input.txt", "6 7\n");
-    static const char* answers[3] = {fixtureFile("number_answer0.txt", fixtures[0].answer),
-                                     fixtureFile("number_answer1.txt", fixtures[1].answer),
-                                     fixtureFile("number_answer2.txt", fixtures[2].answer)};
+    static FixtureFiles files[3];
+    if (files[0].input == nullptr)
+        for (int i = 0; i < 3; ++i) files[i] = fixtureFiles("number", i, "6 7\n", fixtures[i].answer);
     std::string out;
     const size_t f = pickFixture(data, size, 3, &out);
-    const RunResult r = runFrameChecker(input, answers[f], out);
+    const RunResult r = runFrameChecker(files[f].input, files[f].answer, out);
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
 
     const std::vector<Token> tokens = splitTokens(out);

@@ -24,14 +24,12 @@ const Fixture fixtures[] = {
     {{1, 1}, {1, 1}, 2, 1},
     {{3, 1, 2}, {1, 2, 2}, 4, 3},
 };
-const char* inputs[3];
-const char* answers[3];
-const char* currentInput;
-const char* currentAnswer;
+FixtureFiles files[3];
+FixtureFiles current;
 
 int runPairing(const char* outputPath) {
-    char* argv[] = {const_cast<char*>("pairing_judge"), const_cast<char*>(currentInput),
-                    const_cast<char*>(outputPath), const_cast<char*>(currentAnswer), nullptr};
+    char* argv[] = {const_cast<char*>("pairing_judge"), const_cast<char*>(current.input),
+                    const_cast<char*>(outputPath), const_cast<char*>(current.answer), nullptr};
     return pairing_main(4, argv);
 }
 
@@ -83,23 +81,20 @@ bool isPairingVerdict(const RunResult& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (inputs[0] == nullptr) {
+    if (files[0].input == nullptr) {
         for (int k = 0; k < 3; ++k) {
             const Fixture& f = fixtures[k];
             std::string in = std::to_string(f.left.size()) + "\n";
             for (long long x : f.left) in += std::to_string(x) + " ";
             in += "\n";
             for (long long y : f.right) in += std::to_string(y) + " ";
-            const std::string name = std::to_string(k);
-            inputs[k] = fixtureFile(("pairing_input" + name).c_str(), in + "\n");
-            answers[k] = fixtureFile(("pairing_answer" + name).c_str(),
-                                     std::to_string(f.juryA) + " " + std::to_string(f.juryB) + "\n");
+            files[k] = fixtureFiles("pairing", k, in + "\n",
+                                    std::to_string(f.juryA) + " " + std::to_string(f.juryB) + "\n");
         }
     }
     std::string out;
     const size_t k = pickFixture(data, size, 3, &out);
-    currentInput = inputs[k];
-    currentAnswer = answers[k];
+    current = files[k];
     n = 0;
     correctA = correctB = answerA = answerB = sum_a = sum_b = 0;
     memset(a, 0, sizeof a);

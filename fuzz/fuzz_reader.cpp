@@ -113,8 +113,9 @@ void checkInts(const std::string& out, const RunResult& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (input == nullptr) {
-        input = fixtureFile("reader_input.txt", "");
-        answer = fixtureFile("reader_answer.txt", "");
+        const FixtureFiles files = fixtureFiles("reader", 0, "", "");
+        input = files.input;
+        answer = files.answer;
     }
     const bool ints = size > 0 && (data[0] & 1);
     const std::string out = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)

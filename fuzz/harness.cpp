@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <csetjmp>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,11 +36,17 @@ extern "C" [[noreturn]] void __wrap_exit(int status) {
 }
 
 const char* fixtureFile(const char* name, const std::string& content) {
-    static std::vector<std::string> paths;  // keeps the returned pointers alive
-    paths.reserve(16);
+    static std::deque<std::string> paths;  // grows without moving: the pointers stay valid
     paths.push_back(workFolder() + "/" + name);
     writeFile(paths.back(), content);
     return paths.back().c_str();
+}
+
+FixtureFiles fixtureFiles(const char* task, int i, const std::string& input,
+                          const std::string& answer) {
+    const std::string stem = std::string(task) + std::to_string(i);
+    return {fixtureFile((stem + "_input.txt").c_str(), input),
+            fixtureFile((stem + "_answer.txt").c_str(), answer)};
 }
 
 RunResult runCaptured(const std::string& output, int (*run)(const char*)) {

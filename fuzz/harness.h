@@ -21,6 +21,14 @@ RunResult runCaptured(const std::string& output, int (*run)(const char* outputPa
 // Writes a fixed trusted file once and returns its path.
 const char* fixtureFile(const char* name, const std::string& content);
 
+// The test input and jury's answer of fixed test i of a task, written once.
+struct FixtureFiles {
+    const char* input;
+    const char* answer;
+};
+FixtureFiles fixtureFiles(const char* task, int i, const std::string& input,
+                          const std::string& answer);
+
 // Runs a frame checker (InputChecker::check) on fixed input and answer files.
 RunResult runFrameChecker(const char* inputPath, const char* answerPath,
                           const std::string& output);
