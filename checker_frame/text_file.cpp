@@ -83,7 +83,7 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
     // Locals in the loops: the compiler keeps them in registers.
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;
-    int line = lineCursor;
+    long long line = lineCursor;
     for (;;) {
         pos = frame::skipSeparators(pos, line);
         if (pos != end) break;  // a token's first byte
@@ -95,7 +95,7 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
             return -1;
         }
     }
-    lineNo = line;
+    lineNo = frame::shownCount(line);
     int n = 0;
     dest[n++] = static_cast<char>(*pos++);
     // At capacity-1 bytes the token is cut without reading another byte.
@@ -109,7 +109,7 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
     }
     dest[n] = '\0';
     *length = n;
-    ++tokenNo;
+    tokenNo += tokenNo < INT_MAX;
     readPos = pos;
     readEnd = end;
     lineCursor = line;

@@ -3,6 +3,7 @@
 // plus one definition of InputChecker::check().
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +37,7 @@ public:
     char* token2str(int status, char* token);
 
 private:
-    int lineCursor;  // 1 + line feeds consumed from answerFile so far
+    long long lineCursor;  // 1 + line feeds consumed from answerFile so far
     const unsigned char* readPos;  // the unread part of the current block,
     const unsigned char* readEnd;  // with a NUL at readEnd
     bool refill(const unsigned char*& pos, const unsigned char*& end);
@@ -57,6 +58,10 @@ struct SeparatorTable {
 inline constexpr SeparatorTable separators;
 inline bool isSeparator(unsigned char c) { return separators.at[c]; }
 
+// Line and token numbers stop at INT_MAX rather than overflow: an output of
+// 2 GiB of line feeds is the contestant's to write.
+inline int shownCount(long long n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
+
 // Eight bytes as one word: the high bit of each byte of the result is set
 // exactly where that byte of w equals c.
 inline uint64_t bytesEqual(uint64_t w, unsigned char c) {
@@ -68,7 +73,7 @@ inline uint64_t bytesEqual(uint64_t w, unsigned char c) {
 // Skips a run of separators, counting its line feeds. The byte after a
 // block's end is a NUL, which stops the run there; a long run is taken
 // eight bytes at a time, so a block is followed by 8 readable bytes.
-inline const unsigned char* skipSeparators(const unsigned char* pos, int& line) {
+inline const unsigned char* skipSeparators(const unsigned char* pos, long long& line) {
     constexpr uint64_t allBytes = 0x8080808080808080ULL;
     while (isSeparator(*pos)) {
         line += *pos == '\n';
@@ -79,7 +84,7 @@ inline const unsigned char* skipSeparators(const unsigned char* pos, int& line) 
             const uint64_t feeds = bytesEqual(w, '\n');
             if ((feeds | bytesEqual(w, ' ') | bytesEqual(w, '\t') | bytesEqual(w, '\r')) != allBytes)
                 break;
-            line += static_cast<int>(((feeds >> 7) * 0x0101010101010101ULL) >> 56);
+            line += static_cast<long long>(((feeds >> 7) * 0x0101010101010101ULL) >> 56);
             pos += 8;
         }
     }
@@ -122,7 +127,7 @@ inline IntScan scanInt(const unsigned char* p) {
 // and every rejection, goes the general way over the same bytes.
 inline int TextFile::readInt(int lo, int hi) {
     const unsigned char* const end = readEnd;
-    int line = lineCursor;
+    long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
     readPos = pos;  // skipping is the same on either path
     lineCursor = line;
@@ -135,8 +140,8 @@ inline int TextFile::readInt(int lo, int hi) {
             scan = frame::scanInt(pos);
         if (scan.wellFormed && frame::isSeparator(*scan.stop) && scan.value >= lo &&
             scan.value <= hi) {
-            lineNo = line;
-            ++tokenNo;
+            lineNo = frame::shownCount(line);
+            tokenNo += tokenNo < INT_MAX;
             lineCursor = line + (*scan.stop == '\n');
             readPos = scan.stop + 1;
             return static_cast<int>(scan.value);
