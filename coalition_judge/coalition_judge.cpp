@@ -1,5 +1,6 @@
 // A coalition of parties: a majority, no party removable, and at least as
 // many seats as the jury's.
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -46,8 +47,7 @@ int InputChecker::check() {
 
     const int half = sum / 2;
     if (sum_Contestant <= half) {
-        snprintf(error_message, sizeof error_message,
-                 "Wrong answer: coalition hasn't got majority.");
+        strcpy(error_message, "Wrong answer: coalition hasn't got majority.");
         error(error_message);
     }
     for (const int p : chosen) {
