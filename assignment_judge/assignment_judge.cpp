@@ -1,5 +1,6 @@
 // An assignment of 0/1 values that closes every gate, or the claim that
 // none exists, which the jury's answer alone can confirm.
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -11,12 +12,28 @@ int m;  // values
 // Gate j at j-1 as ((a-1, b^1), (c-1, d^1)): closed unless both values
 // equal their stored state.
 std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
-std::vector<int> value;
+// The contestant's values, one byte each. The array grows with the values
+// actually read, so an m that the output doesn't back costs nothing; realloc
+// moves a large block by remapping its pages rather than copying them, so
+// the peak stays close to the values' own size.
+unsigned char* value;
+size_t valueCount;
+size_t valueCapacity;
 char error_message[100];
+
+namespace {
+void growValue() {
+    valueCapacity = valueCapacity == 0 ? 4096 : 2 * valueCapacity;
+    value = static_cast<unsigned char*>(realloc(value, valueCapacity));
+    if (value == nullptr) judgeError("out of memory");
+}
+
+}  // namespace
 
 int InputChecker::check() {
     n = readIntUnchecked(inputFile);
     m = readIntUnchecked(inputFile);
+    if (n < 0) judgeError("test input: %d gates, at least 0 expected", n);
     if (m < 1) judgeError("test input: %d values, at least 1 expected", m);
     for (int j = 1; j <= n; ++j) {
         const int a = readIntUnchecked(inputFile);
@@ -25,11 +42,12 @@ int InputChecker::check() {
         const int d = readIntUnchecked(inputFile);
         if (a < 1 || a > m || c < 1 || c > m)
             judgeError("test input: gate %d names a value outside 1..%d", j, m);
+        if ((b | d) & ~1) judgeError("test input: gate %d asks for a state other than 0 or 1", j);
         ch.push_back({{a - 1, b ^ 1}, {c - 1, d ^ 1}});
     }
 
-    char jury;
-    if (fscanf(correctFile, "%c", &jury) != 1) judgeError("jury's answer is empty");
+    const int jury = readCharUnchecked(correctFile);
+    if (jury < 0) judgeError("jury's answer is empty");
 
     // The first token is judged whole: at the end of output it is empty.
     char token[50];
@@ -45,9 +63,12 @@ int InputChecker::check() {
             strcpy(error_message, "Wrong answer: rubbish at the start of output.");
             error(error_message);
         }
-        value.resize(m);
-        value[0] = token[0] - '0';
-        for (int i = 1; i < m; ++i) value[i] = readInt(0, 1);
+        growValue();
+        value[valueCount++] = static_cast<unsigned char>(token[0] - '0');
+        for (int i = 1; i < m; ++i) {
+            if (valueCount == valueCapacity) growValue();
+            value[valueCount++] = static_cast<unsigned char>(readInt(0, 1));
+        }
         for (int j = 1; j <= n; ++j) {
             const auto& gate = ch[j - 1];
             if (value[gate.first.first] == gate.first.second &&
@@ -59,6 +80,6 @@ int InputChecker::check() {
     }
 
     readEof();
-    fputs("OK\n", stdout);
+    accept();
     return 0;
 }

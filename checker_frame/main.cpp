@@ -1,7 +1,16 @@
+#include <new>
+
 #include "text_file.h"
+
+namespace {
+// No exceptions: an allocation that fails ends the check as a failure of
+// the checker, with a message, instead of an abort.
+void outOfMemory() { judgeError("out of memory"); }
+}  // namespace
 
 // The command line is: program, test input, contestant's output, jury's answer.
 int main(int argc, char** argv) {
+    std::set_new_handler(outOfMemory);
     // Never destroyed: process exit closes the streams. Held by a static so
     // that it stays reachable until the end (a leak checker agrees).
     static InputChecker* checker = new InputChecker;
@@ -22,5 +31,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     checker->check();
-    return 0;
+    exitWithVerdict(0);
 }

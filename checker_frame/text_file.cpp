@@ -7,14 +7,69 @@
 
 namespace {
 
-// The contestant's output is read in large blocks into this fixed buffer and
-// taken from it byte by byte: no lock per byte, no allocation, and the
-// stream's own buffering is off so that nothing is copied twice. A NUL
-// after the block's last byte stops a run of separators there, and 8 more
-// bytes let the separator skip read whole words up to it.
+// Every file is read in large blocks into fixed buffers of the frame's own
+// and taken from them byte by byte: no lock or library call per byte, no
+// allocation, and the streams' own buffering is off so that nothing is
+// copied twice. A NUL after a block's last byte stops a scan there; the
+// contestant's block has 8 more bytes so that separators can be skipped a
+// word at a time up to it.
 constexpr size_t blockSize = 1 << 16;
 unsigned char answerBuffer[blockSize + 9];
 const unsigned char noBytes[9] = {0};  // the empty block before the first read
+
+// The next block of a stream, NUL after its last byte; 0 at its end. A
+// failing read must not pass for the end of a short file.
+size_t readBlock(FILE* stream, unsigned char* buffer, const char* what) {
+    const size_t got = fread(buffer, 1, blockSize, stream);
+    if (got == 0 && ferror(stream)) judgeError("can't read the %s", what);
+    buffer[got] = '\0';
+    return got;
+}
+
+// A trusted file and the block of it being read.
+struct TrustedFile {
+    FILE* stream;
+    const char* name;  // as messages name it
+    const unsigned char* pos;
+    const unsigned char* end;
+    long long before;  // bytes of the file before the current block
+    unsigned char block[blockSize + 1];
+
+    void open(FILE* s, const char* fileName) {
+        stream = s;
+        name = fileName;
+        pos = end = block;
+        before = 0;
+        block[0] = '\0';
+    }
+    // The byte at pos, taking the next block when this one is used up; -1
+    // at the end of the file.
+    int peek() {
+        if (pos == end) {
+            before += end - block;
+            end = block + readBlock(stream, block, name);
+            pos = block;
+            if (pos == end) return -1;
+        }
+        return *pos;
+    }
+    long long byteNo() const { return before + (pos - block) + 1; }
+};
+TrustedFile trustedFiles[2];  // the test input and the jury's answer
+
+TrustedFile& trusted(FILE* stream) {
+    if (stream == trustedFiles[1].stream) return trustedFiles[1];
+    return trustedFiles[0];
+}
+
+// White space as "%d" skips it: the C locale's isspace.
+struct WhiteSpaceTable {
+    bool at[256] = {};
+    constexpr WhiteSpaceTable() {
+        at[0x20] = at[0x09] = at[0x0a] = at[0x0b] = at[0x0c] = at[0x0d] = true;
+    }
+};
+constexpr WhiteSpaceTable whiteSpace;
 
 // A directory opens for reading on Linux but reads as an error: it is a
 // path that can't be opened as a file.
@@ -25,6 +80,7 @@ FILE* openForReading(const char* path) {
         fclose(f);
         return nullptr;
     }
+    if (f != nullptr) setvbuf(f, nullptr, _IONBF, 0);
     return f;
 }
 
@@ -45,19 +101,27 @@ int TextFile::init(const char* inputPath, const char* answerPath, const char* co
     inputFile = openForReading(inputPath);
     answerFile = openForReading(answerPath);
     correctFile = openForReading(correctPath);
-    if (answerFile != nullptr) setvbuf(answerFile, nullptr, _IONBF, 0);
+    trustedFiles[0].open(inputFile, "test input");
+    trustedFiles[1].open(correctFile, "jury's answer");
     return inputFile != nullptr && answerFile != nullptr && correctFile != nullptr ? 0 : -1;
 }
 
 void TextFile::error(char* message) {
     printf("%s[line:%d] %s\n", verdictHeader, lineNo, message);
-    exit(1);
+    exitWithVerdict(1);
 }
 
 void TextFile::err(const char* expected, char* read) {
     printf("%s[line:%d,token:%d] expected: %s, read: %s\n", verdictHeader, lineNo, tokenNo,
            expected, read);
-    exit(1);
+    exitWithVerdict(1);
+}
+
+void TextFile::accept() { fputs("OK\n", stdout); }
+
+void exitWithVerdict(int status) {
+    if (fflush(stdout) != 0 || ferror(stdout)) judgeError("can't write the verdict");
+    exit(status);
 }
 
 int TextFile::getToken(char* dest, int capacity) {
@@ -67,13 +131,8 @@ int TextFile::getToken(char* dest, int capacity) {
 
 // Takes the next block of the contestant's output; false at its end.
 bool TextFile::refill(const unsigned char*& pos, const unsigned char*& end) {
-    const size_t got = fread(answerBuffer, 1, blockSize, answerFile);
-    if (got == 0) {
-        // A failing read must not pass for the end of a short output.
-        if (ferror(answerFile)) judgeError("can't read the contestant's output");
-        return false;
-    }
-    answerBuffer[got] = '\0';
+    const size_t got = readBlock(answerFile, answerBuffer, "contestant's output");
+    if (got == 0) return false;
     pos = answerBuffer;
     end = answerBuffer + got;
     return true;
@@ -151,12 +210,37 @@ char* TextFile::token2str(int status, char* token) {
     return buf;
 }
 
-// An unreadable number reads as 0; the trusted files are expected to hold
-// every number their format promises.
+// What "%d" reads: white space, an optional sign, one or more digits, up to
+// the first byte that is not a digit. Where that is not an integer of 32
+// bits, the trusted file is broken.
 int readIntUnchecked(FILE* stream) {
-    int value = 0;
-    if (fscanf(stream, "%d", &value) != 1) value = 0;
-    return value;
+    TrustedFile& f = trusted(stream);
+    int c;
+    while ((c = f.peek()) >= 0 && whiteSpace.at[c]) ++f.pos;
+    const long long at = f.byteNo();
+    if (c < 0) judgeError("%s: integer expected at byte %lld, found the end of the file", f.name, at);
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        ++f.pos;
+        c = f.peek();
+    }
+    unsigned digit = static_cast<unsigned>(c - '0');
+    if (c < 0 || digit > 9) judgeError("%s: integer expected at byte %lld", f.name, at);
+    long long magnitude = 0;
+    do {
+        magnitude = magnitude * 10 + digit;
+        if (magnitude > 2147483647LL + negative)
+            judgeError("%s: integer at byte %lld outside the signed 32-bit range", f.name, at);
+        ++f.pos;
+    } while ((c = f.peek()) >= 0 && (digit = static_cast<unsigned>(c - '0')) <= 9);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int readCharUnchecked(FILE* stream) {
+    TrustedFile& f = trusted(stream);
+    const int c = f.peek();
+    f.pos += c >= 0;
+    return c;
 }
 
 void judgeError(const char* format, ...) {

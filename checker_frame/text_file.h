@@ -26,6 +26,8 @@ public:
     // Rejections: one line on standard output, then exit status 1.
     [[noreturn]] void error(char* message);
     [[noreturn]] void err(const char* expected, char* read);
+    // The acceptance, the last thing check() does.
+    void accept();
 
     // Token reader. capacity, the size of dest, must be at least 2. The
     // overload with length reports the token's whole length, NUL bytes
@@ -155,14 +157,23 @@ public:
     int check();
 };
 
-// One integer from a trusted stream, as the "%d" conversion reads it.
+// Trusted streams (test input, jury's answer), each read in blocks of its
+// own: one integer exactly as the "%d" conversion reads it, or one byte as
+// "%c" does (-1 at the end of the file). A file that holds no integer of 32
+// bits where one is read is broken: a checker failure naming the file.
 int readIntUnchecked(FILE* stream);
+int readCharUnchecked(FILE* stream);
 
-// Malformed trusted data (test input or jury's answer): not a verdict.
-// Writes the message and a line feed to standard error and exits with
-// judgeErrorStatus, which no verdict uses.
+// Malformed trusted data (test input or jury's answer), a read error or a
+// verdict that can't be written: not a verdict. Writes the message and a
+// line feed to standard error and exits with judgeErrorStatus, which no
+// verdict uses.
 [[noreturn]] void judgeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr int judgeErrorStatus = 3;
+
+// Ends the process with a verdict's status once its text has reached
+// standard output; a text that could not be written is a checker failure.
+[[noreturn]] void exitWithVerdict(int status);
 
 // "ERROR" or "WRONG\n": the message form, fixed by which of the two
 // header objects the program links.

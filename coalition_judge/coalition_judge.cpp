@@ -1,7 +1,9 @@
 // A coalition of parties: a majority, no party removable, and at least as
 // many seats as the jury's.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include "text_file.h"
@@ -13,35 +15,56 @@ int k_Jury;
 int sum_Jury;
 int k_Contestant;
 int sum_Contestant;
-std::set<int> chosen;
+// Bit p of word p / 64 set: party p chosen. Tested and set in constant time
+// and walked in ascending order, as an ordered set would be.
+std::vector<uint64_t> chosen;
 char error_message[1000];
 
+namespace {
+bool isChosen(int p) { return chosen[p >> 6] >> (p & 63) & 1; }
+void choose(int p) { chosen[p >> 6] |= uint64_t{1} << (p & 63); }
+}  // namespace
+
 int InputChecker::check() {
+    // Seats are not negative and add up to at most INT_MAX, so that no sum
+    // below can overflow. The seats are kept as they are read: memory
+    // follows the data, whatever n declares.
     sum = 0;
     n = readIntUnchecked(inputFile);
-    for (int i = 0; i < n; ++i) {
+    if (n < 1) judgeError("test input: %d parties, at least 1 expected", n);
+    for (int p = 1; p <= n; ++p) {
         const int seats = readIntUnchecked(inputFile);
+        if (seats < 0) judgeError("test input: party %d has %d seats", p, seats);
+        if (seats > INT_MAX - sum) judgeError("test input: more than %d seats in all", INT_MAX);
         sum += seats;
         input.push_back(seats);
     }
+    chosen.assign(n / 64 + 1, 0);
 
+    // The jury's parties are noted in chosen to find a party named twice;
+    // chosen is emptied before the contestant's are read.
     k_Jury = readIntUnchecked(correctFile);
+    if (k_Jury < 1 || k_Jury > n)
+        judgeError("jury's answer: %d parties, outside 1..%d", k_Jury, n);
     for (int i = 0; i < k_Jury; ++i) {
         const int p = readIntUnchecked(correctFile);
         if (p < 1 || p > n) judgeError("jury's answer names party %d, outside 1..%d", p, n);
+        if (isChosen(p)) judgeError("jury's answer names party %d twice", p);
+        choose(p);
         sum_Jury += input[p - 1];
     }
 
     // Each party is checked as soon as it is read.
-    chosen.clear();
+    std::fill(chosen.begin(), chosen.end(), 0);
     k_Contestant = readInt(1, n);
     for (int i = 0; i < k_Contestant; ++i) {
         const int p = readInt(1, n);
-        if (!chosen.insert(p).second) {
+        if (isChosen(p)) {
             snprintf(error_message, sizeof error_message,
                      "Wrong answer: party %d selected twice.", p);
             error(error_message);
         }
+        choose(p);
         sum_Contestant += input[p - 1];
     }
 
@@ -50,11 +73,15 @@ int InputChecker::check() {
         strcpy(error_message, "Wrong answer: coalition hasn't got majority.");
         error(error_message);
     }
-    for (const int p : chosen) {
-        if (sum_Contestant - input[p - 1] > half) {
-            snprintf(error_message, sizeof error_message,
-                     "Wrong answer: coalition redundant - party %d can be removed.", p);
-            error(error_message);
+    // Ascending, so that the smallest removable party is the one reported.
+    for (size_t w = 0; w < chosen.size(); ++w) {
+        for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
+            const int p = static_cast<int>(w * 64 + __builtin_ctzll(bits));
+            if (sum_Contestant - input[p - 1] > half) {
+                snprintf(error_message, sizeof error_message,
+                         "Wrong answer: coalition redundant - party %d can be removed.", p);
+                error(error_message);
+            }
         }
     }
     if (sum_Contestant < sum_Jury) {
@@ -65,6 +92,6 @@ int InputChecker::check() {
     }
 
     readEof();
-    fputs("OK\n", stdout);
+    accept();
     return 0;
 }

@@ -10,7 +10,7 @@ int InputChecker::check() {
     const int read = readInt(INT_MIN, INT_MAX);
     readEof();  // trailing output rejects before the comparison
     if (read == expected) {
-        fputs("OK\n", stdout);
+        accept();
         return 0;
     }
     snprintf(error_message, sizeof error_message, "Wrong answer: expected %d, read %d.",

@@ -1,6 +1,7 @@
 // The gloves task: A left and B right gloves taken at random must guarantee
 // a pair of one type, with A + B as small as the jury's. Standalone: its own
 // driver, formatted input and bare messages without a line feed.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,10 @@ int n;
 long long a[20], b[20];
 long long sum_a, sum_b;
 
+// A usage or open error, broken trusted data, or a verdict that can't be
+// written: not a verdict.
+constexpr int failureStatus = 255;
+
 static FILE* open(const std::string& fileName) {
     FILE* f = fopen(fileName.c_str(), "r");
     if (f == nullptr) {
@@ -24,9 +29,47 @@ static FILE* open(const std::string& fileName) {
     return f;
 }
 
+[[noreturn]] static void failure(const char* message) {
+    fprintf(stderr, "%s\n", message);
+    exit(failureStatus);
+}
+
+// The verdict's text has reached standard output, or the check failed.
+static void flushVerdict() {
+    if (fflush(stdout) != 0 || ferror(stdout)) failure("can't write the verdict");
+}
+
 [[noreturn]] static void err(std::string message) {
     fwrite(message.data(), 1, message.size(), stdout);
+    flushVerdict();
     exit(1);
+}
+
+// One trusted count as "%lld" reads it, or false where there is none or it
+// lies outside the signed 64-bit range.
+static bool readTrusted(FILE* f, long long* value) {
+    errno = 0;
+    return fscanf(f, "%lld", value) == 1 && errno != ERANGE;
+}
+
+// The glove counts of one side: readable, not negative, their total within
+// the signed 64-bit range.
+static long long readSide(long long* counts, const char* side) {
+    long long total = 0;
+    char message[100];
+    for (int i = 0; i < n; ++i) {
+        if (!readTrusted(f_input, &counts[i]) || counts[i] < 0) {
+            snprintf(message, sizeof message,
+                     "test input: the %s gloves of type %d are not a count", side, i + 1);
+            failure(message);
+        }
+        if (__builtin_add_overflow(total, counts[i], &total)) {
+            snprintf(message, sizeof message,
+                     "test input: the %s gloves add up beyond the signed 64-bit range", side);
+            failure(message);
+        }
+    }
+    return total;
 }
 
 // True when every split of types t.. between the two sides still leaves
@@ -46,30 +89,31 @@ int main(int argc, char** argv) {
     f_answer = open(answer);
     f_correct = open(correct);
 
-    if (fscanf(f_correct, "%lld %lld", &correctA, &correctB) != 2) {
-        // Trusted: a jury's answer that doesn't read leaves its numbers as they are.
-    }
+    long long juryTotal;
+    if (!readTrusted(f_correct, &correctA) || !readTrusted(f_correct, &correctB))
+        failure("jury's answer: two integers expected");
+    if (__builtin_add_overflow(correctA, correctB, &juryTotal))
+        failure("jury's answer: A + B beyond the signed 64-bit range");
     if (fscanf(f_answer, "%lld %lld", &answerA, &answerB) < 2) err("Incorrect output format");
 
-    if (fscanf(f_input, "%d", &n) != 1) n = 0;
-    // a and b hold 20 types; more, or a negative count, is a broken test.
-    if (n < 0 || n > 20) {
-        fprintf(stderr, "test input declares %d glove types, outside 0..20\n", n);
-        exit(-1);
+    // a and b hold 20 types; more, fewer than none or no number at all is a
+    // broken test. Read wide, so that no count passes for another.
+    long long types;
+    if (!readTrusted(f_input, &types)) failure("test input: the number of glove types expected");
+    if (types < 0 || types > 20) {
+        fprintf(stderr, "test input declares %lld glove types, outside 0..20\n", types);
+        exit(failureStatus);
     }
-    for (int i = 0; i < n; ++i) {
-        if (fscanf(f_input, "%lld", &a[i]) != 1) a[i] = 0;
-        sum_a += a[i];
-    }
-    for (int i = 0; i < n; ++i) {
-        if (fscanf(f_input, "%lld", &b[i]) != 1) b[i] = 0;
-        sum_b += b[i];
-    }
+    n = static_cast<int>(types);
+    sum_a = readSide(a, "left");
+    sum_b = readSide(b, "right");
 
     if (sum_a < answerA) err("An attempt to take more left gloves than there exist");
     if (sum_b < answerB) err("An attempt to take more right gloves than there exist");
     if (!check(answerA, answerB, 0, 0, 0)) err("Too little gloves of some type");
-    if (answerA + answerB != correctA + correctB) {
+    // A contestant's total beyond 64 bits can't be the jury's.
+    long long total;
+    if (__builtin_add_overflow(answerA, answerB, &total) || total != juryTotal) {
         char buffer[100];
         snprintf(buffer, sizeof buffer, "Not minimal result (%lld, %lld)", answerA, answerB);
         err(buffer);
@@ -79,5 +123,6 @@ int main(int argc, char** argv) {
     fclose(f_answer);
     fclose(f_correct);
     fputs("OK", stdout);
+    flushVerdict();
     return 0;
 }
