@@ -218,7 +218,9 @@ int readIntUnchecked(FILE* stream) {
     int c;
     while ((c = f.peek()) >= 0 && whiteSpace.at[c]) ++f.pos;
     const long long at = f.byteNo();
-    if (c < 0) judgeError("%s: integer expected at byte %lld, found the end of the file", f.name, at);
+    if (c < 0)
+        judgeError("%s: integer expected, found the end of the file after %lld bytes", f.name,
+                   at - 1);
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
         ++f.pos;

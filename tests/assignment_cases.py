@@ -1,7 +1,7 @@
 """The assignment task in both programs: one table, run in the ERROR form by
 assignment_judge and in the WRONG form by assignment_judge_wrong, so the two
 are shown to differ in the header alone."""
-from checker_table import Case, main, reader_rejection, rejection
+from checker_table import Case, main, reader_rejection, rejection, trusted_end
 
 # Gate 1 closed when value 1 is 1 or value 2 is 1; gate 2 when value 1 is 0
 # or value 2 is 0.
@@ -80,7 +80,42 @@ cases += judge_error("gate names value m + 1", b"2 2\n1 1 2 1\n3 0 2 0\n", SOLVA
 cases += judge_error("gate names value 0", b"1 2\n1 1 0 1\n", SOLVABLE,
                      b"test input: gate 1 names a value outside 1..2")
 cases += judge_error("fewer gate lines than n", b"3 2\n1 1 2 1\n1 0 2 0\n", SOLVABLE,
-                     b"test input: gate 3 names a value outside 1..2")
+                     trusted_end(b"test input", 20))
 cases += judge_error("empty jury's answer", GATES, b"", b"jury's answer is empty")
+cases += judge_error("n = -1", b"-1 2\n", SOLVABLE, b"test input: -1 gates, at least 0 expected")
+cases += judge_error("a state of 2", b"1 2\n1 2 1 2\n", SOLVABLE,
+                     b"test input: gate 1 asks for a state other than 0 or 1")
+cases += judge_error("a state of -1 in the second condition", b"2 2\n1 1 2 1\n1 0 2 -1\n",
+                     SOLVABLE, b"test input: gate 2 asks for a state other than 0 or 1")
+cases += judge_error("a gate's last number missing", b"1 2\n1 1 2", SOLVABLE,
+                     trusted_end(b"test input", 9))
+cases += judge_error("a gate number that is a word", b"1 2\n1 one 2 1\n", SOLVABLE,
+                     b"test input: integer expected at byte 7")
+cases += judge_error("m above the 32-bit range", b"1 4294967298\n1 1 2 1\n", SOLVABLE,
+                     b"test input: integer at byte 3 outside the signed 32-bit range")
+cases += judge_error("empty test input", b"", SOLVABLE, trusted_end(b"test input", 0))
+for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", "WRONG")):
+    cases += [
+        # No gates: any assignment of m values closes them all.
+        Case("no gates [%s]" % form, program, input=b"0 3\n", output=b"0 1 1", answer=b"0 1 1",
+             stdout=b"OK\n"),
+        Case("trusted numbers read as %%d reads them [%s]" % form, program,
+             input=b"+2\x0b02\x0c\n01 +1 2 1\n1 0 +2 00 trailing", output=b"1 0",
+             answer=SOLVABLE, stdout=b"OK\n"),
+        # A declared count with no data behind it costs nothing: the short
+        # output is rejected, and memory follows what was read.
+        Case("two billion values declared, two given [%s]" % form, program,
+             input=b"0 2000000000\n", output=b"1 0\n", answer=SOLVABLE,
+             stdout=reader_rejection(form, 1, 2, b"Int", b"EOF"), status=1,
+             max_rss_kib=16 * 1024),
+        Case("two billion gates declared, one given [%s]" % form, program,
+             input=b"2000000000 2\n1 1 2 1\n", output=b"1 0\n", answer=SOLVABLE,
+             stderr=trusted_end(b"test input", 21) + b"\n", status=3, max_rss_kib=16 * 1024),
+        # The jury's first byte decides, whatever comes before IMPOSSIBLE.
+        Case("byte order mark before the jury's IMPOSSIBLE [%s]" % form, program, input=GATES,
+             output=b"IMPOSSIBLE", answer=b"\xef\xbb\xbfIMPOSSIBLE\n",
+             stdout=rejection(form, 1, b"Wrong answer: the solution exists while program says "
+                                       b"otherwise."), status=1),
+    ]
 
 main(cases)

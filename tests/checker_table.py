@@ -12,6 +12,7 @@ import tempfile
 # Markers for a file slot that holds no regular file.
 MISSING = object()    # no file at that path
 DIRECTORY = object()  # a directory at that path
+CLOSED = object()     # standard output closed
 
 DEFAULT_NAMES = ("input.txt", "output.txt", "answer.txt")
 
@@ -22,11 +23,13 @@ class Case:
     input/output/answer are bytes, MISSING or DIRECTORY. args replaces the
     three default paths (relative to the run's folder) when given.
     max_rss_kib bounds the program's peak memory (skipped under sanitizers).
+    verdict_to sends standard output elsewhere: CLOSED, or a path such as
+    /dev/full; stdout is then what is expected to have been captured (nothing).
     """
 
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
-                 timeout=60):
+                 timeout=60, verdict_to=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -36,6 +39,7 @@ class Case:
         self.status = status
         self.max_rss_kib = max_rss_kib
         self.timeout = timeout
+        self.verdict_to = verdict_to
 
 
 def rejection(form, line, message):
@@ -49,6 +53,11 @@ def reader_rejection(form, line, token, expected, read):
     head = b"ERROR" if form == "ERROR" else b"WRONG\n"
     return (head + b"[line:%d,token:%d] expected: " % (line, token) + expected
             + b", read: " + read + b"\n")
+
+
+def trusted_end(file, size):
+    """A frame checker's failure text for a trusted file that ends too soon."""
+    return file + b": integer expected, found the end of the file after %d bytes" % size
 
 
 def find_program(name, dirs):
@@ -83,8 +92,16 @@ def run_case(case, dirs):
             command = [find_program("peak_rss", dirs), rss_file] + command
         with tempfile.TemporaryFile(dir=folder) as out, \
                 tempfile.TemporaryFile(dir=folder) as err:
+            stdout, close_stdout = out, None
+            if case.verdict_to is CLOSED:
+                close_stdout = lambda: os.close(1)
+            elif case.verdict_to is not None:
+                stdout = open(case.verdict_to, "wb")
             proc = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL,
-                                    stdout=out, stderr=err, start_new_session=True)
+                                    stdout=stdout, stderr=err, start_new_session=True,
+                                    preexec_fn=close_stdout)
+            if stdout is not out:
+                stdout.close()
             try:
                 proc.wait(timeout=case.timeout)
             except subprocess.TimeoutExpired:

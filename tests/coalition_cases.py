@@ -1,6 +1,6 @@
 """The coalition task: majority, minimality and seats against the jury's,
 each test in its order, on top of the reader's checks."""
-from checker_table import Case, main, reader_rejection, rejection
+from checker_table import Case, main, reader_rejection, rejection, trusted_end
 
 J = "coalition_judge"
 SEATS = b"3\n5 3 2\n"  # sum 10, half 5
@@ -42,6 +42,13 @@ BIG_OUTPUT = b"\r\n".join(big_lines) + b"\r\n"
 # is found on the output's last line.
 BIG_TWICE = b"\r\n".join(big_lines[:-1] + [big_lines[5]]) + b"\r\n"
 
+# 130 parties: 63, 64, 65 and 130 have 50 seats each, the others 1 (326 in
+# all, half 163): those four are a minimal majority, and any fifth party can
+# be removed from it.
+WIDE_SEATS = b"130\n" + b" ".join(b"50" if p in (63, 64, 65, 130) else b"1"
+                                   for p in range(1, 131)) + b"\n"
+WIDE_JURY = b"4\n63 64 65 130\n"
+
 main([
     ok("long output over many blocks", BIG_OUTPUT, input=BIG_SEATS, answer=BIG_JURY),
     wrong("duplicate on the last of 20002 lines", BIG_TWICE, 20002,
@@ -79,11 +86,55 @@ main([
     reader("empty output", b"", 1, 0, b"Int", b"EOF"),
     reader("malformed party", b"2\n1 02\n", 2, 3, b"Int", b"02"),
 
-    # Malformed jury's answer: not a verdict.
+    # Broken test input or jury's answer: not a verdict.
     judge_error("jury names a party above n", b"jury's answer names party 4, outside 1..3",
                 answer=b"2\n1 4\n"),
     judge_error("jury names party 0", b"jury's answer names party 0, outside 1..3",
                 answer=b"1\n0\n"),
-    judge_error("jury's answer shorter than its count",
-                b"jury's answer names party 0, outside 1..3", answer=b"3\n1 2\n"),
+    judge_error("jury's answer shorter than its count", trusted_end(b"jury's answer", 6),
+                answer=b"3\n1 2\n"),
+    judge_error("empty jury's answer", trusted_end(b"jury's answer", 0), answer=b""),
+    judge_error("jury's answer a word", b"jury's answer: integer expected at byte 1",
+                answer=b"two\n1 2\n"),
+    judge_error("jury's count 0", b"jury's answer: 0 parties, outside 1..3", answer=b"0\n"),
+    judge_error("jury's count above n", b"jury's answer: 4 parties, outside 1..3",
+                answer=b"4\n1 2 3 1\n"),
+    judge_error("jury names party 1 twice", b"jury's answer names party 1 twice",
+                answer=b"2\n1 1\n"),
+    judge_error("jury names the last party twice", b"jury's answer names party 3 twice",
+                answer=b"3\n3 1 3\n"),
+    judge_error("n = 0", b"test input: 0 parties, at least 1 expected", input=b"0\n"),
+    judge_error("n = -1", b"test input: -1 parties, at least 1 expected", input=b"-1\n5\n"),
+    judge_error("n above the 32-bit range, low bits 3",
+                b"test input: integer at byte 1 outside the signed 32-bit range",
+                input=b"4294967299\n5 3 2\n"),
+    judge_error("fewer seats than n", trusted_end(b"test input", 6), input=b"3\n5 3\n"),
+    judge_error("a seat count that is a word", b"test input: integer expected at byte 5",
+                input=b"3\n5 x 2\n"),
+    judge_error("negative seats", b"test input: party 2 has -1 seats", input=b"3\n5 -1 2\n"),
+    judge_error("seats add up past 2147483647", b"test input: more than 2147483647 seats in all",
+                input=b"3\n2147483647 1 0\n"),
+    judge_error("seats add up past 2147483647 at the last party",
+                b"test input: more than 2147483647 seats in all",
+                input=b"3\n1000000000 1000000000 147483648\n"),
+    ok("seats adding up to exactly 2147483647", b"1\n1\n",
+       input=b"3\n2147483645 1 1\n", answer=b"1\n1\n"),
+    # A declared count with no data behind it costs nothing.
+    Case("two billion parties declared, three given", J,
+         input=b"2000000000\n5 3 2\n", output=b"2\n1 2\n", answer=JURY,
+         stderr=trusted_end(b"test input", 17) + b"\n", status=3, max_rss_kib=16 * 1024),
+    # The trusted files are read as "%d" reads them.
+    ok("trusted numbers with + signs, leading zeros, FF and VT", b"2\n1 2\n",
+       input=b"+3\x0c005\x0b03 +2", answer=b"02\x0b\x0c+1\r2junk"),
+
+    # The bitmap of chosen parties at its word boundaries: parties 63, 64, 65
+    # and n, each chosen once and each found twice.
+    *[wrong("party %d selected twice, n = 130" % p, b"3\n%d 1 %d\n" % (p, p), 2,
+            b"party %d selected twice." % p, input=WIDE_SEATS, answer=WIDE_JURY)
+      for p in (63, 64, 65, 127, 128, 130)],
+    ok("parties 63, 64, 65 and n, n = 130", b"4\n130 65 64 63\n", input=WIDE_SEATS,
+       answer=WIDE_JURY),
+    *[wrong("party %d removable, n = 130" % p, b"5\n130 65 64 63 %d\n" % p, 2,
+            b"coalition redundant - party %d can be removed." % p, input=WIDE_SEATS,
+            answer=WIDE_JURY) for p in (1, 62, 66, 129)],
 ])

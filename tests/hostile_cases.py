@@ -1,6 +1,6 @@
 """Outputs a hostile contestant may write, against every checker: each gets
 a clear verdict, in bounded memory, and nothing wrong is accepted."""
-from checker_table import Case, DIRECTORY, main, reader_rejection, rejection
+from checker_table import CLOSED, Case, DIRECTORY, main, reader_rejection, rejection
 
 MIB = 1024 * 1024
 SEPARATORS = b" \t\r\n" * (25 * MIB)  # 100 MiB, 25 Mi lines
@@ -81,10 +81,22 @@ def verdicts(program, form, right):
     }
 
 
+# A wrong answer for each checker: a verdict of 1 when it can be written.
+WRONG = {"number_judge": b"41", "coalition_judge": b"1\n1", "assignment_judge": b"1 1",
+         "assignment_judge_wrong": b"1 1", "pairing_judge": b"2 0"}
+
 cases = []
 for program, (input, answer, right, form) in CHECKERS.items():
     for kind, (output, verdict) in verdicts(program, form, right).items():
         cases.append(Case("%s [%s]" % (kind, program), program, input=input, output=output,
                           answer=answer, max_rss_kib=MEMORY, **verdict))
+    # A verdict that can't be written is not a verdict, accepted or not.
+    failure = 255 if form is None else 3
+    for where, target in (("closed", CLOSED), ("/dev/full", "/dev/full")):
+        for what, output in (("accepted", right), ("rejected", WRONG[program])):
+            cases.append(Case("%s verdict, standard output %s [%s]" % (what, where, program),
+                              program, input=input, output=output, answer=answer,
+                              verdict_to=target, stderr=b"can't write the verdict\n",
+                              status=failure))
 
 main(cases)

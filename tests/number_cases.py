@@ -1,9 +1,53 @@
 """The number task: exactly one integer, equal to the jury's."""
-from checker_table import Case, main, reader_rejection, rejection
+from checker_table import Case, main, reader_rejection, rejection, trusted_end
 
 J = "number_judge"
 
+
+
+def broken(name, answer, message):
+    """A jury's answer that is not one integer of 32 bits: a checker failure."""
+    return Case(name, J, output=b"0\n", answer=answer, stderr=message + b"\n", status=3)
+
+
+def jury_reads(name, answer, output):
+    """A jury's answer read as "%d" reads it: the right number is accepted."""
+    return Case(name, J, output=output, answer=answer, stdout=b"OK\n")
+
+
+
 main([
+    # The jury's answer: what "%d" reads, or a checker failure.
+    broken("empty jury's answer", b"", trusted_end(b"jury's answer", 0)),
+    broken("only white space", b" \n\t\x0b\x0c\r\n", trusted_end(b"jury's answer", 7)),
+    broken("a word", b"xyz", b"jury's answer: integer expected at byte 1"),
+    broken("a word after white space", b"\n\n  xyz", b"jury's answer: integer expected at byte 5"),
+    broken("a sign alone", b"-", b"jury's answer: integer expected at byte 1"),
+    broken("a sign and a space", b" - 4", b"jury's answer: integer expected at byte 2"),
+    broken("two signs", b"+-4", b"jury's answer: integer expected at byte 1"),
+    broken("a byte order mark", b"\xef\xbb\xbf42", b"jury's answer: integer expected at byte 1"),
+    broken("a NUL byte", b"\x0042", b"jury's answer: integer expected at byte 1"),
+    broken("above the 32-bit range, low bits 42", b"4294967338",
+           b"jury's answer: integer at byte 1 outside the signed 32-bit range"),
+    broken("2147483648", b"  2147483648",
+           b"jury's answer: integer at byte 3 outside the signed 32-bit range"),
+    broken("-2147483649", b"-2147483649",
+           b"jury's answer: integer at byte 1 outside the signed 32-bit range"),
+    broken("+2147483648", b"+2147483648",
+           b"jury's answer: integer at byte 1 outside the signed 32-bit range"),
+    broken("thirty digits", b"9" * 30,
+           b"jury's answer: integer at byte 1 outside the signed 32-bit range"),
+    jury_reads("jury's + sign", b"+42", b"42"),
+    jury_reads("jury's leading zeros", b"00042\n", b"42"),
+    jury_reads("jury's long run of zeros", b"0" * 200 + b"7", b"7"),
+    jury_reads("jury's -0", b"-0", b"0"),
+    jury_reads("jury's FF and VT before the number", b"\x0c\x0b\r\n\t 42", b"42"),
+    jury_reads("jury's text glued after the number", b"42abc\n", b"42"),
+    jury_reads("jury's -2147483648", b"-2147483648", b"-2147483648"),
+    jury_reads("jury's 2147483647 after a long run of zeros", b"0" * 70000 + b"2147483647", b"2147483647"),
+    jury_reads("jury's number across the trusted block boundary",
+               b" " * 65533 + b"-123456", b"-123456"),
+
     Case("right number", J, output=b"42\n", answer=b"42\n", stdout=b"OK\n"),
     Case("right number between spaces", J, output=b"   42   ", answer=b"42", stdout=b"OK\n"),
     Case("negative", J, output=b"-7\n", answer=b"-7\n", stdout=b"OK\n"),

@@ -4,7 +4,13 @@ from checker_table import Case, MISSING, main
 J = "pairing_judge"
 ONE = b"1\n2\n3\n"          # one type: 2 left, 3 right
 TWO = b"2\n1 1\n1 1\n"      # two types of one left and one right glove
+UNEQUAL = b"2\n3 1\n1 4\n"  # (3 left, 1 right) and (1 left, 4 right)
 TWENTY = b"20\n" + b"1 " * 20 + b"\n" + b"1 " * 20 + b"\n"  # any A + B = 21 works
+
+
+def broken(name, input, message, answer=b"1 1\n", output=b"1 1\n"):
+    return Case(name, J, input=input, output=output, answer=answer,
+                stderr=message + b"\n", status=255)
 
 
 def run(name, input, output, answer, stdout, status=1):
@@ -49,9 +55,71 @@ main([
     Case("empty path", J, args=["input.txt", "", "answer.txt"], input=ONE, answer=b"1 1",
          stderr=b"can't open: \n", status=255),
 
-    # A test input outside what a and b hold: not a verdict.
-    Case("21 glove types", J, input=b"21\n" + b"1 " * 42, output=b"1 1", answer=b"1 1",
-         stderr=b"test input declares 21 glove types, outside 0..20\n", status=255),
-    Case("negative number of types", J, input=b"-1\n", output=b"1 1", answer=b"1 1",
-         stderr=b"test input declares -1 glove types, outside 0..20\n", status=255),
+    # Unequal left and right counts per type, both ways round: a split
+    # search that takes one side's count for the other's passes or fails
+    # the wrong answers. One type of 1 left and 5 right gloves: 0 2 can
+    # meet the five right gloves alone.
+    run("1 left, 5 right: 0 2 can miss", b"1\n1\n5\n", b"0 2\n", b"1 1\n",
+        b"Too little gloves of some type"),
+    run("5 left, 1 right: 2 0 can miss", b"1\n5\n1\n", b"2 0\n", b"1 1\n",
+        b"Too little gloves of some type"),
+    run("1 left, 5 right: 0 6 is more than exist", b"1\n1\n5\n", b"0 6\n", b"1 1\n",
+        b"An attempt to take more right gloves than there exist"),
+    # Types (3 left, 1 right) and (1 left, 4 right): 4 left and 1 right is
+    # the least that guarantees a pair (4 > 3 and 1 > 0 on the split that
+    # hides a type's own side), and 2 5 works too.
+    run("two unequal types: 4 1", UNEQUAL, b"4 1\n", b"4 1\n", b"OK", 0),
+    run("two unequal types: 2 5", UNEQUAL, b"2 5\n", b"4 1\n",
+        b"Not minimal result (2, 5)"),
+    run("two unequal types: 3 2 can miss", UNEQUAL, b"3 2\n", b"4 1\n",
+        b"Too little gloves of some type"),
+    run("two unequal types: 1 4 can miss", UNEQUAL, b"1 4\n", b"4 1\n",
+        b"Too little gloves of some type"),
+    run("two unequal types: 4 0 can miss", UNEQUAL, b"4 0\n", b"4 1\n",
+        b"Too little gloves of some type"),
+    run("two unequal types: 1 5 more than exist", UNEQUAL, b"1 6\n", b"4 1\n",
+        b"An attempt to take more right gloves than there exist"),
+
+    # A test input outside what a and b hold, or a broken test input or
+    # jury's answer: not a verdict.
+    broken("21 glove types", b"21\n" + b"1 " * 42, b"test input declares 21 glove types, outside 0..20"),
+    broken("negative number of types", b"-1\n", b"test input declares -1 glove types, outside 0..20"),
+    broken("number of types above 32 bits, low bits 1", b"4294967297\n1\n1\n",
+           b"test input declares 4294967297 glove types, outside 0..20"),
+    broken("number of types beyond 64 bits", b"99999999999999999999\n",
+           b"test input: the number of glove types expected"),
+    broken("empty test input", b"", b"test input: the number of glove types expected"),
+    broken("fewer counts than types", b"2\n1 1\n1\n",
+           b"test input: the right gloves of type 2 are not a count"),
+    broken("a count that is a word", b"1\nmany\n3\n",
+           b"test input: the left gloves of type 1 are not a count"),
+    broken("a negative count", b"2\n1 1\n1 -1\n",
+           b"test input: the right gloves of type 2 are not a count"),
+    broken("a count beyond 64 bits", b"1\n99999999999999999999\n1\n",
+           b"test input: the left gloves of type 1 are not a count"),
+    broken("left gloves beyond 64 bits in all", b"2\n9223372036854775807 1\n1 1\n",
+           b"test input: the left gloves add up beyond the signed 64-bit range"),
+    broken("right gloves beyond 64 bits in all", b"2\n1 1\n4611686018427387904 4611686018427387904\n",
+           b"test input: the right gloves add up beyond the signed 64-bit range"),
+    broken("empty jury's answer", ONE, b"jury's answer: two integers expected", answer=b""),
+    broken("one number in the jury's answer", ONE, b"jury's answer: two integers expected",
+           answer=b"2\n"),
+    broken("byte order mark before the jury's answer", ONE,
+           b"jury's answer: two integers expected", answer=b"\xef\xbb\xbf1 1\n"),
+    broken("jury's number beyond 64 bits", ONE, b"jury's answer: two integers expected",
+           answer=b"99999999999999999999 1\n"),
+    broken("jury's A + B beyond 64 bits", ONE,
+           b"jury's answer: A + B beyond the signed 64-bit range",
+           answer=b"9223372036854775807 1\n"),
+    # The jury's answer is read before the contestant's output, the test
+    # input after it.
+    broken("broken jury's answer before a bad output", ONE,
+           b"jury's answer: two integers expected", answer=b"x", output=b"y"),
+    run("bad output before a broken test input", b"21\n", b"x", b"1 1\n",
+        b"Incorrect output format"),
+    # Numbers are read as "%lld" reads them.
+    run("+ signs and leading zeros in every file", b"+01\n02\n+3\n", b"+1 01\n",
+        b"01 +1\n", b"OK", 0),
+    run("largest totals that fit", b"1\n9223372036854775806\n1\n", b"1 1\n",
+        b"9223372036854775806 1\n", b"Not minimal result (1, 1)"),
 ])
