@@ -1,9 +1,7 @@
 // An assignment of 0/1 values that closes every gate, or the claim that
 // none exists, which the jury's answer alone can confirm.
-#include <cstdlib>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "text_file.h"
 
@@ -11,24 +9,11 @@ int n;  // gates
 int m;  // values
 // Gate j at j-1 as ((a-1, b^1), (c-1, d^1)): closed unless both values
 // equal their stored state.
-std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
-// The contestant's values, one byte each. The array grows with the values
-// actually read, so an m that the output doesn't back costs nothing; realloc
-// moves a large block by remapping its pages rather than copying them, so
-// the peak stays close to the values' own size.
-unsigned char* value;
-size_t valueCount;
-size_t valueCapacity;
+GrowArray<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
+// The contestant's values, one byte each. bool, not a character type: a
+// store to it can't alias the reader's state, which then stays in registers.
+GrowArray<bool> value;
 char error_message[100];
-
-namespace {
-void growValue() {
-    valueCapacity = valueCapacity == 0 ? 4096 : 2 * valueCapacity;
-    value = static_cast<unsigned char*>(realloc(value, valueCapacity));
-    if (value == nullptr) judgeError("out of memory");
-}
-
-}  // namespace
 
 int InputChecker::check() {
     n = readIntUnchecked(inputFile);
@@ -43,7 +28,7 @@ int InputChecker::check() {
         if (a < 1 || a > m || c < 1 || c > m)
             judgeError("test input: gate %d names a value outside 1..%d", j, m);
         if ((b | d) & ~1) judgeError("test input: gate %d asks for a state other than 0 or 1", j);
-        ch.push_back({{a - 1, b ^ 1}, {c - 1, d ^ 1}});
+        ch.push({{a - 1, b ^ 1}, {c - 1, d ^ 1}});
     }
 
     const int jury = readCharUnchecked(correctFile);
@@ -63,11 +48,17 @@ int InputChecker::check() {
             strcpy(error_message, "Wrong answer: rubbish at the start of output.");
             error(error_message);
         }
-        growValue();
-        value[valueCount++] = static_cast<unsigned char>(token[0] - '0');
-        for (int i = 1; i < m; ++i) {
-            if (valueCount == valueCapacity) growValue();
-            value[valueCount++] = static_cast<unsigned char>(readInt(0, 1));
+        value.push(token[0] == '1');
+        for (int i = 1; i < m;) {
+            if (value.size == value.capacity) value.grow();
+            // Up to the array's capacity, nothing but the reading; locals,
+            // so that the compiler keeps them in registers.
+            const size_t room = value.capacity - value.size;
+            const int stop = static_cast<size_t>(m - i) < room ? m : i + static_cast<int>(room);
+            bool* const v = value.data;
+            size_t count = value.size;
+            for (; i < stop; ++i) v[count++] = readInt(0, 1) != 0;
+            value.size = count;
         }
         for (int j = 1; j <= n; ++j) {
             const auto& gate = ch[j - 1];

@@ -25,7 +25,7 @@ def number(folder, rng):
     write(folder, "number", "output.txt", b"42\n" + separators(rng, 100 * MIB))
 
 
-def assignment(folder, rng, m=10_000_000, gates=1000):
+def assignment(folder, rng, case, m, gates):
     bits = rng.randbytes(m).translate(bytes(b"01"[i & 1] for i in range(256)))
     lines = ["%d %d" % (gates, m)]
     for _ in range(gates):
@@ -37,22 +37,18 @@ def assignment(folder, rng, m=10_000_000, gates=1000):
     out[1::2] = b" " * m
     for i in range(2 * 1000 - 1, 2 * m, 2 * 1000):  # a line feed every 1000 values
         out[i] = 10
-    write(folder, "assignment", "input.txt", ("\n".join(lines) + "\n").encode())
-    write(folder, "assignment", "answer.txt", b"1\n")
-    write(folder, "assignment", "output.txt", bytes(out))
+    write(folder, case, "input.txt", ("\n".join(lines) + "\n").encode())
+    write(folder, case, "answer.txt", b"1\n")
+    write(folder, case, "output.txt", bytes(out))
 
 
-def coalition(folder, rng, n=1_000_000, k=500_000):
-    # k chosen parties of one seat each; the others share k - 2 seats, so
-    # the coalition is a majority by one seat and no party can leave it.
+def coalition(folder, rng, n=1_000_000):
+    # n parties of one seat: any n / 2 + 1 of them are a minimal majority.
+    k = n // 2 + 1
     parties = list(range(1, n + 1))
     rng.shuffle(parties)
     chosen = parties[:k]
-    seats = [1] * n
-    for p in parties[k:k + 2]:
-        seats[p - 1] = 0
-    write(folder, "coalition", "input.txt",
-          ("%d\n%s\n" % (n, " ".join(map(str, seats)))).encode())
+    write(folder, "coalition", "input.txt", ("%d\n%s\n" % (n, " ".join(["1"] * n))).encode())
     text = ("%d\n%s\n" % (k, " ".join(map(str, sorted(chosen))))).encode()
     write(folder, "coalition", "answer.txt", text)
     write(folder, "coalition", "output.txt",
@@ -75,7 +71,8 @@ def main():
     folder = sys.argv[1]
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) == 3 else 2026)
     number(folder, rng)
-    assignment(folder, rng)
+    assignment(folder, rng, "assignment", m=10_000_000, gates=1000)
+    assignment(folder, rng, "assignment_gates", m=1_000_000, gates=1_000_000)
     coalition(folder, rng)
     pairing(folder)
 

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -33,7 +34,7 @@ struct TrustedFile {
     const unsigned char* pos;
     const unsigned char* end;
     long long before;  // bytes of the file before the current block
-    unsigned char block[blockSize + 1];
+    unsigned char block[blockSize + 9];  // 8 bytes after the NUL: a word can be read at it
 
     void open(FILE* s, const char* fileName) {
         stream = s;
@@ -42,20 +43,29 @@ struct TrustedFile {
         before = 0;
         block[0] = '\0';
     }
-    // The byte at pos, taking the next block when this one is used up; -1
-    // at the end of the file.
-    int peek() {
-        if (pos == end) {
-            before += end - block;
-            end = block + readBlock(stream, block, name);
-            pos = block;
-            if (pos == end) return -1;
-        }
-        return *pos;
+    // Takes the next block once the current one is used up, and returns
+    // its start; at the end of the file that is also its end. Out of line:
+    // the reading loop around it stays lean.
+    __attribute__((noinline)) const unsigned char* refill() {
+        before += end - block;
+        end = block + readBlock(stream, block, name);
+        return block;
     }
-    long long byteNo() const { return before + (pos - block) + 1; }
+    long long byteNo(const unsigned char* p) const { return before + (p - block) + 1; }
 };
 TrustedFile trustedFiles[2];  // the test input and the jury's answer
+
+// The failures, out of line and cold: nothing of them weighs on the
+// reading loop.
+[[noreturn]] __attribute__((noinline, cold)) void endedTrustedFile(const TrustedFile& f) {
+    judgeError("%s: integer expected, found the end of the file after %lld bytes", f.name,
+               f.before);
+}
+[[noreturn]] __attribute__((noinline, cold)) void brokenTrustedFile(const char* format,
+                                                                   const TrustedFile& f,
+                                                                   long long at) {
+    judgeError(format, f.name, at);
+}
 
 TrustedFile& trusted(FILE* stream) {
     if (stream == trustedFiles[1].stream) return trustedFiles[1];
@@ -118,6 +128,16 @@ void TextFile::err(const char* expected, char* read) {
 }
 
 void TextFile::accept() { fputs("OK\n", stdout); }
+
+void* growArray(void* data, size_t bytes, size_t newBytes) {
+    void* grown = data == nullptr
+                      ? mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                             -1, 0)
+                      : mremap(data, bytes, newBytes, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED) judgeError("out of memory");
+    madvise(grown, newBytes, MADV_HUGEPAGE);  // a hint: without it, small pages
+    return grown;
+}
 
 void exitWithVerdict(int status) {
     if (fflush(stdout) != 0 || ferror(stdout)) judgeError("can't write the verdict");
@@ -210,39 +230,78 @@ char* TextFile::token2str(int status, char* token) {
     return buf;
 }
 
+namespace {
+
 // What "%d" reads: white space, an optional sign, one or more digits, up to
 // the first byte that is not a digit. Where that is not an integer of 32
-// bits, the trusted file is broken.
+// bits, the trusted file is broken. The general way, from p in f's block:
+// byte by byte across blocks (the NUL after a block stops every scan at its
+// end, where the next block is taken), with every failure.
+__attribute__((noinline)) int readTrustedInt(TrustedFile& f, const unsigned char* p) {
+    for (;;) {
+        while (whiteSpace.at[*p]) ++p;
+        if (p != f.end) break;
+        if ((p = f.refill()) == f.end) endedTrustedFile(f);
+    }
+    const long long at = f.byteNo(p);
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+        if (p == f.end) p = f.refill();
+    }
+    unsigned digit = *p - static_cast<unsigned>('0');
+    if (digit > 9) brokenTrustedFile("%s: integer expected at byte %lld", f, at);
+    const unsigned long long limit = 2147483647ULL + negative;
+    unsigned long long magnitude = 0;
+    for (;;) {
+        while (digit <= 9) {
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > limit)
+                brokenTrustedFile("%s: integer at byte %lld outside the signed 32-bit range", f, at);
+            digit = *++p - static_cast<unsigned>('0');
+        }
+        if (p != f.end || (p = f.refill()) == f.end) break;
+        digit = *p - static_cast<unsigned>('0');
+    }
+    f.pos = p;
+    return static_cast<int>(negative ? -static_cast<long long>(magnitude)
+                                     : static_cast<long long>(magnitude));
+}
+
+}  // namespace
+
+// The common case in place: a number of one to seven digits that ends
+// inside the current block, its digits found and taken eight bytes at once
+// without a branch on their count. Anything else goes the general way from
+// the same byte.
 int readIntUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
-    int c;
-    while ((c = f.peek()) >= 0 && whiteSpace.at[c]) ++f.pos;
-    const long long at = f.byteNo();
-    if (c < 0)
-        judgeError("%s: integer expected, found the end of the file after %lld bytes", f.name,
-                   at - 1);
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') {
-        ++f.pos;
-        c = f.peek();
-    }
-    unsigned digit = static_cast<unsigned>(c - '0');
-    if (c < 0 || digit > 9) judgeError("%s: integer expected at byte %lld", f.name, at);
-    long long magnitude = 0;
-    do {
-        magnitude = magnitude * 10 + digit;
-        if (magnitude > 2147483647LL + negative)
-            judgeError("%s: integer at byte %lld outside the signed 32-bit range", f.name, at);
-        ++f.pos;
-    } while ((c = f.peek()) >= 0 && (digit = static_cast<unsigned>(c - '0')) <= 9);
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    const unsigned char* p = f.pos;
+    while (whiteSpace.at[*p]) ++p;
+    const unsigned char* const start = p;
+    const bool negative = *p == '-';
+    p += (*p == '-') | (*p == '+');
+    uint64_t w;
+    memcpy(&w, p, sizeof w);  // within the block's 8 spare bytes
+    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
+                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
+                               0x8080808080808080ULL;
+    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
+    if (count == 0 || count == 8 || p + count == f.end) return readTrustedInt(f, start);
+    f.pos = p + count;
+    uint64_t digits = (w - 0x3030303030303030ULL) << (64 - 8 * count);  // zeros before
+    digits = ((digits & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
+    digits = ((digits & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
+    digits = ((digits & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
+    const int value = static_cast<int>(digits);
+    return negative ? -value : value;
 }
 
 int readCharUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
-    const int c = f.peek();
-    f.pos += c >= 0;
-    return c;
+    if (f.pos == f.end && (f.pos = f.refill()) == f.end) return -1;
+    return *f.pos++;
 }
 
 void judgeError(const char* format, ...) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 class TextFile {
 public:
@@ -124,32 +126,36 @@ inline IntScan scanInt(const unsigned char* p) {
 
 }  // namespace frame
 
-// Fast path: with 12 bytes left in the current block, a number and the
-// separator after it are in view and are taken in place. Anything else,
-// and every rejection, goes the general way over the same bytes.
+// Fast path: a number and the separator after it, in view in the current
+// block, are taken in place: a lone digit needs no test of the block's end
+// (the NUL after it is neither a digit nor a separator), a longer number 12
+// bytes. Anything else, and every rejection, goes the general way over the
+// same bytes.
 inline int TextFile::readInt(int lo, int hi) {
-    const unsigned char* const end = readEnd;
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
-    readPos = pos;  // skipping is the same on either path
-    lineCursor = line;
-    if (end - pos >= 12) {
-        frame::IntScan scan;
-        const unsigned digit = pos[0] - static_cast<unsigned>('0');
-        if (digit <= 9 && frame::isSeparator(pos[1]))  // a lone digit, the commonest token
-            scan = {pos + 1, digit, true};
-        else
-            scan = frame::scanInt(pos);
-        if (scan.wellFormed && frame::isSeparator(*scan.stop) && scan.value >= lo &&
-            scan.value <= hi) {
-            lineNo = frame::shownCount(line);
-            tokenNo += tokenNo < INT_MAX;
-            lineCursor = line + (*scan.stop == '\n');
-            readPos = scan.stop + 1;
-            return static_cast<int>(scan.value);
-        }
+    frame::IntScan scan;
+    const unsigned digit = pos[0] - static_cast<unsigned>('0');
+    if (digit <= 9 && frame::isSeparator(pos[1]))  // the commonest token
+        scan = {pos + 1, digit, true};
+    else if (readEnd - pos >= 12)
+        scan = frame::scanInt(pos);
+    else
+        scan = {pos, 0, false};
+    // lo <= value <= hi as one unsigned comparison.
+    const bool inRange = static_cast<unsigned long long>(scan.value - lo) <=
+                         static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
+    const unsigned char after = *scan.stop;
+    if (!(scan.wellFormed & frame::isSeparator(after) & inRange)) {
+        readPos = pos;  // skipping is the same on either path
+        lineCursor = line;
+        return readIntSlow(lo, hi);
     }
-    return readIntSlow(lo, hi);
+    lineNo = frame::shownCount(line);
+    tokenNo += tokenNo != INT_MAX;
+    lineCursor = line + (after == '\n');
+    readPos = scan.stop + 1;
+    return static_cast<int>(scan.value);
 }
 
 class InputChecker : public TextFile {
@@ -170,6 +176,31 @@ int readCharUnchecked(FILE* stream);
 // verdict uses.
 [[noreturn]] void judgeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr int judgeErrorStatus = 3;
+
+// A growable array of plain values for a checker's data. It grows with
+// what has been read, so memory follows the data and never a count that a
+// file declares; growing remaps pages instead of copying them, and large
+// arrays are backed by huge pages where the kernel offers them, which spares
+// most page faults. An allocation that fails is a checker failure.
+void* growArray(void* data, size_t bytes, size_t newBytes);
+template <class T>
+struct GrowArray {
+    static_assert(std::is_trivially_destructible_v<T>, "moved as bytes, never destroyed");
+    T* data = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    void grow() {
+        const size_t more = capacity == 0 ? (size_t{1} << 16) / sizeof(T) : 2 * capacity;
+        data = static_cast<T*>(growArray(data, capacity * sizeof(T), more * sizeof(T)));
+        capacity = more;
+    }
+    void push(const T& x) {
+        if (size == capacity) grow();
+        new (&data[size++]) T(x);
+    }
+    T& operator[](size_t i) { return data[i]; }
+};
 
 // Ends the process with a verdict's status once its text has reached
 // standard output; a text that could not be written is a checker failure.

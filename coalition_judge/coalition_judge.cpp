@@ -9,7 +9,7 @@
 #include "text_file.h"
 
 int n;
-std::vector<int> input;  // element p-1: the seats of party p
+GrowArray<int> input;  // element p-1: the seats of party p
 int sum;
 int k_Jury;
 int sum_Jury;
@@ -37,7 +37,7 @@ int InputChecker::check() {
         if (seats < 0) judgeError("test input: party %d has %d seats", p, seats);
         if (seats > INT_MAX - sum) judgeError("test input: more than %d seats in all", INT_MAX);
         sum += seats;
-        input.push_back(seats);
+        input.push(seats);
     }
     chosen.assign(n / 64 + 1, 0);
 

@@ -44,9 +44,26 @@ main([
     jury_reads("jury's FF and VT before the number", b"\x0c\x0b\r\n\t 42", b"42"),
     jury_reads("jury's text glued after the number", b"42abc\n", b"42"),
     jury_reads("jury's -2147483648", b"-2147483648", b"-2147483648"),
+    # Digits of every count, and the bytes just outside '0'..'9' (and those
+    # with the high bit set) ending a number or failing to start one.
+    *[jury_reads("jury's %d-digit number" % len(d), d + b"\n", d)
+      for d in (b"7", b"12", b"123", b"1234567", b"12345678", b"123456789", b"1234567890")],
+    *[jury_reads("jury's number ended by %r" % end, b"4242" + end + b"9", b"4242")
+      for end in (b"/", b":", b"\x00", b"\xb0", b"\xb9", b"\x7f", b"\xff", b"a")],
+    *[broken("jury's answer starting with %r" % start, start + b"42",
+             b"jury's answer: integer expected at byte 1")
+      for start in (b"/", b":", b"\xb0", b"\xb5", b"\x80")],
     jury_reads("jury's 2147483647 after a long run of zeros", b"0" * 70000 + b"2147483647", b"2147483647"),
-    jury_reads("jury's number across the trusted block boundary",
-               b" " * 65533 + b"-123456", b"-123456"),
+    # The trusted reader's 64 KiB blocks: white space, a sign or digits on
+    # either side of the boundary.
+    *[jury_reads("jury's number %d bytes into the second trusted block" % shift,
+                 b" " * (65536 - 7 + shift) + b"-123456\n", b"-123456") for shift in range(0, 9)],
+    broken("jury's sign at the end of the first trusted block", b" " * 65535 + b"-",
+           b"jury's answer: integer expected at byte 65536"),
+    broken("jury's white space up to the block boundary", b" " * 65536,
+           trusted_end(b"jury's answer", 65536)),
+    broken("jury's number out of range across the boundary", b" " * 65530 + b"21474836480",
+           b"jury's answer: integer at byte 65531 outside the signed 32-bit range"),
 
     Case("right number", J, output=b"42\n", answer=b"42\n", stdout=b"OK\n"),
     Case("right number between spaces", J, output=b"   42   ", answer=b"42", stdout=b"OK\n"),
