@@ -12,11 +12,11 @@ int runFrame(const char* outputPath) {
     checker = new InputChecker;
     if (checker->init(frameInput, outputPath, frameAnswer) != 0) return 99;
     checker->check();
-    return 0;
+    exitWithVerdict(0);
 }
 }  // namespace
 
-RunResult runFrameChecker(const char* inputPath, const char* answerPath, const std::string& output) {
+RunResult runFrameChecker(const char* inputPath, const char* answerPath, std::string_view output) {
     frameInput = inputPath;
     frameAnswer = answerPath;
     RunResult r = runCaptured(output, runFrame);
@@ -24,4 +24,3 @@ RunResult runFrameChecker(const char* inputPath, const char* answerPath, const s
     checker = nullptr;
     return r;
 }
-

@@ -1,17 +1,22 @@
 // assignment_judge: accepted exactly when the output is IMPOSSIBLE on a test
-// the jury calls impossible, or m values of 0/1 that close every gate.
+// the jury calls impossible, or m values of 0/1 that close every gate; a
+// test input or jury's answer that breaks its format is a checker failure.
+// A first byte below 0x80 picks a fixed test, the rest being the output;
+// from 0x80 on, the rest holds a fuzzed test input, jury's answer and output.
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "text_file.h"
 
 extern int n, m;
-extern std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
-extern std::vector<int> value;
+extern GrowArray<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
+extern GrowArray<bool> value;
 
 namespace {
-struct Gate { int a, b, c, d; };
-struct Fixture { int m; std::vector<Gate> gates; const char* jury; };
+struct Gate { long long a, b, c, d; };
+struct Fixture { long long m; std::vector<Gate> gates; std::string jury; };
 const Fixture fixtures[] = {
     {2, {{1, 1, 2, 1}, {1, 0, 2, 0}}, "1 0\n"},
     {1, {{1, 1, 1, 1}, {1, 0, 1, 0}}, "IMPOSSIBLE\n"},
@@ -26,10 +31,26 @@ std::string text(const Fixture& f) {
     return s;
 }
 
-bool acceptable(const Fixture& f, const std::string& out) {
+// The trusted files as the C library reads them, held to their format:
+// false where they break it.
+bool readTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
+    LibcReading in(inputText);
+    long long gates;
+    if (!in.next(&gates) || !in.next(&f->m) || gates < 0 || f->m < 1) return false;
+    for (long long j = 0; j < gates; ++j) {
+        Gate g;
+        if (!in.next(&g.a) || !in.next(&g.b) || !in.next(&g.c) || !in.next(&g.d)) return false;
+        if (g.a < 1 || g.a > f->m || g.c < 1 || g.c > f->m || (g.b | g.d) & ~1LL) return false;
+        f->gates.push_back(g);
+    }
+    f->jury = std::string(answerText);
+    return !answerText.empty();
+}
+
+bool acceptable(const Fixture& f, std::string_view out) {
     const std::vector<Token> tokens = splitTokens(out);
     if (tokens.size() == 1 && tokens[0].text == "IMPOSSIBLE") return f.jury[0] == 'I';
-    if (static_cast<int>(tokens.size()) != f.m) return false;
+    if (static_cast<long long>(tokens.size()) != f.m) return false;
     std::vector<int> v;
     for (const Token& t : tokens) {
         if (t.text != "0" && t.text != "1") return false;
@@ -46,14 +67,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (files[0].input == nullptr)
         for (int i = 0; i < 3; ++i)
             files[i] = fixtureFiles("assignment", i, text(fixtures[i]), fixtures[i].jury);
-    std::string out;
-    const size_t f = pickFixture(data, size, 3, &out);
+    std::string_view out;
+    FixtureFiles test;
+    Fixture fuzzed;
+    const Fixture* f;
+    bool broken = false;
+    if (size > 0 && data[0] >= 0x80) {
+        const ThreeFiles three = splitThree(data + 1, size - 1);
+        out = three.output;
+        test = fuzzedTrustedFiles(three);
+        broken = !readTest(three.input, three.answer, &fuzzed);
+        f = &fuzzed;
+    } else {
+        const size_t k = pickFixture(data, size, 3, &out);
+        test = files[k];
+        f = &fixtures[k];
+    }
     n = m = 0;
-    ch.clear();
-    value.clear();
-    const RunResult r = runFrameChecker(files[f].input, files[f].answer, out);
+    ch.size = 0;
+    value.size = 0;
+    const RunResult r = runFrameChecker(test.input, test.answer, out);
+    if (broken) {
+        require(isTrustedFailure(r, judgeErrorStatus), "broken trusted data fails the check", out, r);
+        return 0;
+    }
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
-    require((r.status == 0) == acceptable(fixtures[f], out),
+    require((r.status == 0) == acceptable(*f, out),
             "accepted exactly when the assignment or the claim is right", out, r);
     return 0;
 }

@@ -1,14 +1,19 @@
 // coalition_judge: accepted exactly when an independent reading of the task
-// accepts.
+// accepts; a test input or jury's answer that breaks its format is a
+// checker failure. A first byte below 0x80 picks a fixed test, the rest
+// being the output; from 0x80 on, the rest holds a fuzzed test input, jury's
+// answer and output.
+#include <climits>
 #include <set>
 #include <vector>
 
 #include "harness.h"
+#include "text_file.h"
 
 // The checker's globals, reset before each run.
 extern int n, sum, k_Jury, sum_Jury, k_Contestant, sum_Contestant;
-extern std::vector<int> input;
-extern std::set<int> chosen;
+extern GrowArray<int> input;
+extern std::vector<uint64_t> chosen;
 
 namespace {
 struct Fixture { std::vector<int> seats; std::vector<int> jury; };
@@ -20,7 +25,26 @@ std::string text(const std::vector<int>& v) {
     return s + "\n";
 }
 
-bool acceptable(const Fixture& f, const std::string& out) {
+// The trusted files as the C library reads them, held to their format:
+// false where they break it.
+bool readTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
+    LibcReading in(inputText), jury(answerText);
+    long long parties, seats, total = 0, count, p;
+    if (!in.next(&parties) || parties < 1) return false;
+    for (long long i = 0; i < parties; ++i) {
+        if (!in.next(&seats) || seats < 0 || (total += seats) > INT_MAX) return false;
+        f->seats.push_back(static_cast<int>(seats));
+    }
+    if (!jury.next(&count) || count < 1 || count > parties) return false;
+    std::set<long long> named;
+    for (long long i = 0; i < count; ++i) {
+        if (!jury.next(&p) || p < 1 || p > parties || !named.insert(p).second) return false;
+        f->jury.push_back(static_cast<int>(p));
+    }
+    return true;
+}
+
+bool acceptable(const Fixture& f, std::string_view out) {
     const std::vector<Token> tokens = splitTokens(out);
     const long long parties = static_cast<long long>(f.seats.size());
     std::vector<long long> p;
@@ -48,14 +72,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (files[0].input == nullptr)
         for (int i = 0; i < 3; ++i)
             files[i] = fixtureFiles("coalition", i, text(fixtures[i].seats), text(fixtures[i].jury));
-    std::string out;
-    const size_t f = pickFixture(data, size, 3, &out);
+    std::string_view out;
+    FixtureFiles test;
+    Fixture fuzzed;
+    const Fixture* f;
+    bool broken = false;
+    if (size > 0 && data[0] >= 0x80) {
+        const ThreeFiles three = splitThree(data + 1, size - 1);
+        out = three.output;
+        test = fuzzedTrustedFiles(three);
+        broken = !readTest(three.input, three.answer, &fuzzed);
+        f = &fuzzed;
+    } else {
+        const size_t k = pickFixture(data, size, 3, &out);
+        test = files[k];
+        f = &fixtures[k];
+    }
     n = sum = k_Jury = sum_Jury = k_Contestant = sum_Contestant = 0;
-    input.clear();
+    input.size = 0;
     chosen.clear();
-    const RunResult r = runFrameChecker(files[f].input, files[f].answer, out);
+    const RunResult r = runFrameChecker(test.input, test.answer, out);
+    if (broken) {
+        require(isTrustedFailure(r, judgeErrorStatus), "broken trusted data fails the check", out, r);
+        return 0;
+    }
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
-    require((r.status == 0) == acceptable(fixtures[f], out),
+    require((r.status == 0) == acceptable(*f, out),
             "accepted exactly when the coalition is right", out, r);
     return 0;
 }

@@ -1,6 +1,10 @@
 // number_judge: accepted exactly when the output is one strict integer equal
-// to the jury's.
+// to the jury's; a jury's answer without an integer of 32 bits is a checker
+// failure. A first byte below 0x80 picks a fixed test, the rest being the
+// output; from 0x80 on, the rest holds a fuzzed test input, jury's answer
+// and output.
 #include "harness.h"
+#include "text_file.h"
 
 namespace {
 struct Fixture { const char* answer; long long value; };
@@ -11,14 +15,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FixtureFiles files[3];
     if (files[0].input == nullptr)
         for (int i = 0; i < 3; ++i) files[i] = fixtureFiles("number", i, "6 7\n", fixtures[i].answer);
-    std::string out;
-    const size_t f = pickFixture(data, size, 3, &out);
-    const RunResult r = runFrameChecker(files[f].input, files[f].answer, out);
+    std::string_view out;
+    FixtureFiles test;
+    long long expected;
+    if (size > 0 && data[0] >= 0x80) {
+        const ThreeFiles three = splitThree(data + 1, size - 1);
+        out = three.output;
+        test = fuzzedTrustedFiles(three);
+        if (!LibcReading(three.answer).next(&expected)) {
+            const RunResult r = runFrameChecker(test.input, test.answer, out);
+            require(isTrustedFailure(r, judgeErrorStatus), "a broken jury's answer fails the check",
+                    out, r);
+            return 0;
+        }
+    } else {
+        const size_t f = pickFixture(data, size, 3, &out);
+        test = files[f];
+        expected = fixtures[f].value;
+    }
+    const RunResult r = runFrameChecker(test.input, test.answer, out);
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
-
     const std::vector<Token> tokens = splitTokens(out);
     long long v;
-    const bool right = tokens.size() == 1 && strictInt(tokens[0].text, &v) && v == fixtures[f].value;
+    const bool right = tokens.size() == 1 && strictInt(tokens[0].text, &v) && v == expected;
     require((r.status == 0) == right, "accepted exactly when the one integer is the jury's", out, r);
     return 0;
 }

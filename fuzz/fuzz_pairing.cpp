@@ -1,10 +1,14 @@
 // pairing_judge: one of its messages, and never an acceptance that a plain
-// enumeration of the splits rejects.
+// enumeration of the splits rejects; a broken jury's answer, or a broken
+// test input behind a well-formed output, is a checker failure (255). A
+// first byte below 0x80 picks a fixed test, the rest being the output; from
+// 0x80 on, the rest holds a fuzzed test input, jury's answer and output.
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -24,6 +28,9 @@ const Fixture fixtures[] = {
     {{1, 1}, {1, 1}, 2, 1},
     {{3, 1, 2}, {1, 2, 2}, 4, 3},
 };
+// Fuzzed tests of more types are run, but the enumeration below is left
+// out for them: it would cost milliseconds a run.
+constexpr size_t enumeratedTypes = 12;
 FixtureFiles files[3];
 FixtureFiles current;
 
@@ -34,7 +41,7 @@ int runPairing(const char* outputPath) {
 }
 
 // "%lld" as the C library reads it: white space, a sign, digits.
-bool readNumber(const std::string& s, size_t& i, long long* v) {
+bool readNumber(std::string_view s, size_t& i, long long* v) {
     while (i < s.size() && isspace(static_cast<unsigned char>(s[i]))) ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -50,7 +57,32 @@ bool readNumber(const std::string& s, size_t& i, long long* v) {
     return true;
 }
 
-bool acceptable(const Fixture& f, const std::string& out) {
+// The jury's answer held to its format: two integers, their sum in 64 bits.
+bool readJury(std::string_view text, Fixture* f) {
+    LibcReading jury(text, true);
+    long long total;
+    return jury.next(&f->juryA) && jury.next(&f->juryB) &&
+           !__builtin_add_overflow(f->juryA, f->juryB, &total);
+}
+
+// The test input held to its format: 0 to 20 types, counts of 0 or more,
+// each side's total in 64 bits.
+bool readGloves(std::string_view text, Fixture* f) {
+    LibcReading in(text, true);
+    long long types;
+    if (!in.next(&types) || types < 0 || types > 20) return false;
+    for (std::vector<long long>* side : {&f->left, &f->right}) {
+        long long total = 0, count;
+        for (long long t = 0; t < types; ++t) {
+            if (!in.next(&count) || count < 0 || __builtin_add_overflow(total, count, &total))
+                return false;
+            side->push_back(count);
+        }
+    }
+    return true;
+}
+
+bool acceptable(const Fixture& f, std::string_view out) {
     size_t i = 0;
     long long A, B;
     if (!readNumber(out, i, &A) || !readNumber(out, i, &B)) return false;
@@ -64,13 +96,15 @@ bool acceptable(const Fixture& f, const std::string& out) {
         for (size_t t = 0; t < types; ++t) (mask >> t & 1 ? x : y) += (mask >> t & 1 ? f.left[t] : f.right[t]);
         if (A <= x && B <= y) return false;
     }
-    return A + B == f.juryA + f.juryB;
+    long long total;
+    return !__builtin_add_overflow(A, B, &total) && total == f.juryA + f.juryB;
 }
 
 bool isPairingVerdict(const RunResult& r) {
     static const char* const rejections[] = {
         "Incorrect output format", "An attempt to take more left gloves than there exist",
         "An attempt to take more right gloves than there exist", "Too little gloves of some type"};
+    if (!r.err.empty()) return false;
     if (r.status == 0) return r.out == "OK";
     if (r.status != 1) return false;
     for (const char* m : rejections)
@@ -92,9 +126,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     std::to_string(f.juryA) + " " + std::to_string(f.juryB) + "\n");
         }
     }
-    std::string out;
-    const size_t k = pickFixture(data, size, 3, &out);
-    current = files[k];
+    std::string_view out;
+    Fixture fuzzed;
+    const Fixture* f;
+    bool brokenJury = false, brokenTest = false;
+    if (size > 0 && data[0] >= 0x80) {
+        const ThreeFiles three = splitThree(data + 1, size - 1);
+        out = three.output;
+        current = fuzzedTrustedFiles(three);
+        brokenJury = !readJury(three.answer, &fuzzed);
+        brokenTest = !readGloves(three.input, &fuzzed);
+        f = &fuzzed;
+    } else {
+        const size_t k = pickFixture(data, size, 3, &out);
+        current = files[k];
+        f = &fixtures[k];
+    }
     n = 0;
     correctA = correctB = answerA = answerB = sum_a = sum_b = 0;
     memset(a, 0, sizeof a);
@@ -102,11 +149,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f_input = f_answer = f_correct = nullptr;
     const RunResult r = runCaptured(out, runPairing);
     if (r.status != 0) {  // ended through exit(): the files are still open
-        for (FILE* f : {f_input, f_answer, f_correct})
-            if (f != nullptr) fclose(f);
+        for (FILE* file : {f_input, f_answer, f_correct})
+            if (file != nullptr) fclose(file);
+    }
+    size_t i = 0;
+    long long A, B;
+    const bool twoNumbers = readNumber(out, i, &A) && readNumber(out, i, &B);
+    if (brokenJury || (brokenTest && twoNumbers)) {
+        require(isTrustedFailure(r, 255), "broken trusted data fails the check", out, r);
+        return 0;
+    }
+    if (brokenTest) {
+        require(r.status == 1 && r.out == "Incorrect output format",
+                "a malformed output is judged before the test input is read", out, r);
+        return 0;
     }
     require(isPairingVerdict(r), "one of the pairing messages", out, r);
-    require(r.status != 0 || acceptable(fixtures[k], out),
-            "accepted only when every split gives a pair and the total is the jury's", out, r);
+    if (f->left.size() <= enumeratedTypes)
+        require((r.status == 0) == acceptable(*f, out),
+                "accepted exactly when every split gives a pair and the total is the jury's",
+                out, r);
     return 0;
 }

@@ -1,6 +1,8 @@
 // The token reader against a model of its rules. The first byte picks the
 // mode: getToken with changing capacities, or readInt with changing ranges
-// until the output ends; the rest is the contestant's output.
+// until the output ends; the rest is the contestant's output. (Tokens across
+// the reader's 64 KiB blocks are the tables' to test: skipping that much
+// white space on every run would slow the fuzzer down a hundredfold.)
 #include <climits>
 #include <cstring>
 
@@ -44,7 +46,7 @@ int runInts(const char* outputPath) {
 
 // getToken's rule on a string: skip separators, then at most cap-1 bytes;
 // a separator that ends a token is consumed with it.
-void checkTokens(const std::string& out, const RunResult& r) {
+void checkTokens(std::string_view out, const RunResult& r) {
     require(r.status == 0 && r.out.empty(), "getToken run ends with readEof() == 0", out, r);
     auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     size_t i = 0;
@@ -62,7 +64,7 @@ void checkTokens(const std::string& out, const RunResult& r) {
         const size_t start = i;
         lastLine = 1 + feeds;
         while (i < out.size() && !sep(out[i]) && i - start < cap - 1) ++i;
-        const std::string want = out.substr(start, i - start);
+        const std::string_view want = out.substr(start, i - start);
         if (i - start < cap - 1 && i < out.size()) feeds += out[i++] == '\n';
         ++count;
         require(got[k].status == 0 && got[k].text == want, "token text, whole length", out, r);
@@ -74,7 +76,7 @@ void checkTokens(const std::string& out, const RunResult& r) {
 
 // readInt's rule: strict syntax, then the range; the first failure is the
 // verdict, written exactly.
-void checkInts(const std::string& out, const RunResult& r) {
+void checkInts(std::string_view out, const RunResult& r) {
     std::vector<Token> tokens = splitTokens(out);
     size_t k = 0;
     std::string expected, read;
@@ -87,12 +89,12 @@ void checkInts(const std::string& out, const RunResult& r) {
             line = k == 0 ? 1 : tokens[k - 1].line;
             break;
         }
-        std::string t = tokens[k].text.substr(0, 99);  // the reader's buffer
+        const std::string_view t = tokens[k].text.substr(0, 99);  // the reader's buffer
         line = tokens[k].line;
         tokenNo = static_cast<int>(k + 1);
         long long v;
         const Range range = ranges[k % 5];
-        read = t.substr(0, t.find('\0'));  // message texts end at a NUL
+        read = std::string(t.substr(0, t.find('\0')));  // message texts end at a NUL
         if (t.size() != tokens[k].text.size() || !strictInt(t, &v)) {
             expected = "Int";
             break;
@@ -118,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         answer = files.answer;
     }
     const bool ints = size > 0 && (data[0] & 1);
-    const std::string out = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1)
-                                     : std::string();
+    const std::string_view out = size > 0 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)
+                                          : std::string_view();
     got.clear();
     values.clear();
     const RunResult r = runCaptured(out, ints ? runInts : runTokens);

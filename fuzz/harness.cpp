@@ -1,32 +1,38 @@
 #include "harness.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <csetjmp>
-#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <deque>
 
 
 namespace {
 bool inRun = false;
 jmp_buf backToHarness;
-std::string folder;
 
-const std::string& workFolder() {
-    if (folder.empty()) {
-        char pattern[] = "/tmp/checker-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) abort();
-        folder = pattern;
+// A standard stream captured into memory for one run. One memory stream
+// serves every run: it is rewound before and measured after.
+struct Capture {
+    FILE*& stream;
+    FILE* saved;
+    FILE* memory;
+    char* buffer = nullptr;
+    size_t size = 0;
+    explicit Capture(FILE*& s) : stream(s), saved(s), memory(open_memstream(&buffer, &size)) {}
+    void start() {
+        fseek(memory, 0, SEEK_SET);
+        stream = memory;
     }
-    return folder;
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f == nullptr || fwrite(content.data(), 1, content.size(), f) != content.size()) abort();
-    fclose(f);
-}
+    std::string finish() {
+        fflush(memory);
+        stream = saved;
+        return std::string(buffer, static_cast<size_t>(ftell(memory)));
+    }
+};
 }  // namespace
 
 extern "C" [[noreturn]] void __real_exit(int status);
@@ -35,11 +41,32 @@ extern "C" [[noreturn]] void __wrap_exit(int status) {
     __real_exit(status);
 }
 
+namespace {
+std::deque<MemoryFile*>& memoryFiles() {
+    static std::deque<MemoryFile*> files;
+    return files;
+}
+}  // namespace
+
+MemoryFile::MemoryFile(const char* name) : path_(std::string("/in-memory/") + name) {
+    memoryFiles().push_back(this);
+}
+
+extern "C" FILE* __real_fopen(const char* path, const char* mode);
+extern "C" FILE* __wrap_fopen(const char* path, const char* mode) {
+    for (MemoryFile* f : memoryFiles())
+        if (strcmp(f->path(), path) == 0) {
+            std::string& bytes = f->content();
+            return fmemopen(bytes.data(), bytes.size(), mode);
+        }
+    return __real_fopen(path, mode);
+}
+
 const char* fixtureFile(const char* name, const std::string& content) {
-    static std::deque<std::string> paths;  // grows without moving: the pointers stay valid
-    paths.push_back(workFolder() + "/" + name);
-    writeFile(paths.back(), content);
-    return paths.back().c_str();
+    static std::deque<MemoryFile> files;  // grows without moving: the paths stay valid
+    files.emplace_back(name);
+    files.back().write(content);
+    return files.back().path();
 }
 
 FixtureFiles fixtureFiles(const char* task, int i, const std::string& input,
@@ -49,31 +76,26 @@ FixtureFiles fixtureFiles(const char* task, int i, const std::string& input,
             fixtureFile((stem + "_answer.txt").c_str(), answer)};
 }
 
-RunResult runCaptured(const std::string& output, int (*run)(const char*)) {
-    static const std::string outputPath = workFolder() + "/output.txt";
-    writeFile(outputPath, output);
-
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* capture = open_memstream(&buffer, &size);
-    FILE* savedStdout = stdout;
-    stdout = capture;
+RunResult runCaptured(std::string_view output, int (*run)(const char*)) {
+    static MemoryFile outputFile("output.txt");
+    static Capture out(stdout), err(stderr);
+    outputFile.write(output);
+    out.start();
+    err.start();
     RunResult result;
     inRun = true;
     const int jumped = setjmp(backToHarness);
     if (jumped == 0)
-        result.status = run(outputPath.c_str()) & 0xff;
+        result.status = run(outputFile.path()) & 0xff;
     else
         result.status = jumped - 1;
     inRun = false;
-    stdout = savedStdout;
-    fclose(capture);
-    result.out.assign(buffer, size);
-    free(buffer);
+    result.out = out.finish();
+    result.err = err.finish();
     return result;
 }
 
-std::vector<Token> splitTokens(const std::string& output) {
+std::vector<Token> splitTokens(std::string_view output) {
     std::vector<Token> tokens;
     int line = 1;
     size_t i = 0;
@@ -92,7 +114,7 @@ std::vector<Token> splitTokens(const std::string& output) {
     return tokens;
 }
 
-bool strictInt(const std::string& t, long long* value) {
+bool strictInt(std::string_view t, long long* value) {
     size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
     const size_t digits = t.size() - i;
     if (digits == 0 || digits > 10) return false;
@@ -108,6 +130,42 @@ bool strictInt(const std::string& t, long long* value) {
     return true;
 }
 
+bool LibcReading::next(long long* value) {
+    const char* const start = bytes_.c_str() + pos_;
+    char* end;
+    errno = 0;
+    const long long v = strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE) return false;
+    if (!wide_ && (v < INT_MIN || v > INT_MAX)) return false;
+    pos_ += static_cast<size_t>(end - start);
+    *value = v;
+    return true;
+}
+
+int LibcReading::nextByte() {
+    return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_++]) : -1;
+}
+
+ThreeFiles splitThree(const uint8_t* data, size_t size) {
+    const char* const bytes = reinterpret_cast<const char*>(data);
+    size_t inputSize = size > 0 ? data[0] : 0, answerSize = size > 1 ? data[1] : 0;
+    size_t at = size < 2 ? size : 2;
+    inputSize = std::min(inputSize, size - at);
+    const std::string_view input(bytes + at, inputSize);
+    at += inputSize;
+    answerSize = std::min(answerSize, size - at);
+    const std::string_view answer(bytes + at, answerSize);
+    at += answerSize;
+    return {input, answer, std::string_view(bytes + at, size - at)};
+}
+
+FixtureFiles fuzzedTrustedFiles(const ThreeFiles& files) {
+    static MemoryFile input("input.txt"), answer("answer.txt");
+    input.write(files.input);
+    answer.write(files.answer);
+    return {input.path(), answer.path()};
+}
+
 namespace {
 // Consumes "[0-9]+" from s at i.
 bool digits(const std::string& s, size_t& i) {
@@ -121,9 +179,13 @@ bool literal(const std::string& s, size_t& i, const char* text) {
     i += n;
     return true;
 }
+bool oneLine(const std::string& s, size_t from) {
+    return !s.empty() && s.back() == '\n' && s.find('\n', from) == s.size() - 1;
+}
 }  // namespace
 
 bool isFrameVerdict(const RunResult& r, const char* header) {
+    if (!r.err.empty()) return false;
     if (r.status == 0) return r.out == "OK\n";
     if (r.status != 1) return false;
     const std::string& s = r.out;
@@ -136,24 +198,31 @@ bool isFrameVerdict(const RunResult& r, const char* header) {
     } else if (!literal(s, i, "] Wrong answer: ")) {
         return false;
     }
-    // One line: the only line feed is the last byte.
-    return !s.empty() && s.back() == '\n' && s.find('\n', i) == s.size() - 1;
+    return oneLine(s, i);
 }
 
-void require(bool ok, const char* property, const std::string& output, const RunResult& r) {
+bool isTrustedFailure(const RunResult& r, int status) {
+    size_t i = 0;
+    const bool named = literal(r.err, i, "test input") || literal(r.err, i, "jury's answer");
+    return r.status == status && r.out.empty() && named && oneLine(r.err, 0);
+}
+
+void require(bool ok, const char* property, std::string_view output, const RunResult& r) {
     if (ok) return;
     fprintf(stderr, "property failed: %s\nstatus %d\nstdout (%zu bytes): ", property, r.status,
             r.out.size());
     fwrite(r.out.data(), 1, r.out.size(), stderr);
+    fprintf(stderr, "\nstderr: ");
+    fwrite(r.err.data(), 1, r.err.size(), stderr);
     fprintf(stderr, "\noutput (%zu bytes)\n", output.size());
     abort();
 }
 
-size_t pickFixture(const uint8_t* data, size_t size, size_t fixtures, std::string* output) {
+size_t pickFixture(const uint8_t* data, size_t size, size_t fixtures, std::string_view* output) {
     if (size == 0) {
-        output->clear();
+        *output = std::string_view();
         return 0;
     }
-    output->assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+    *output = std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1);
     return data[0] % fixtures;
 }

@@ -1,0 +1,47 @@
+// The trusted reader against the C library's own reading of the same bytes:
+// the same numbers while strtol reads an integer of 32 bits, then a checker
+// failure exactly where it reads none or one out of range. The first byte
+// picks whether a byte is read first ("%c", as the assignment checker reads
+// the jury's answer); the rest is the file. (Numbers across the reader's
+// 64 KiB blocks are the tables' to test.)
+#include <vector>
+
+#include "harness.h"
+#include "text_file.h"
+
+namespace {
+const char* emptyFile;
+FILE* trusted;  // the file under test, opened as the test input
+bool byteFirst;
+int firstByte;
+std::vector<long long> values;
+
+int runTrusted(const char* outputPath) {
+    static TextFile* reader = nullptr;
+    delete reader;  // closes the last run's streams
+    reader = new TextFile;
+    if (reader->init(outputPath, emptyFile, emptyFile) != 0) return 99;
+    trusted = reader->inputFile;
+    if (byteFirst) firstByte = readCharUnchecked(trusted);
+    for (;;) values.push_back(readIntUnchecked(trusted));  // ends at the file's end at the latest
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (emptyFile == nullptr) emptyFile = fixtureFile("empty.txt", "");
+    if (size == 0) return 0;
+    byteFirst = data[0] & 1;
+    const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
+    values.clear();
+    const RunResult r = runCaptured(file, runTrusted);
+
+    LibcReading libc(file);
+    if (byteFirst) require(firstByte == libc.nextByte(), "the first byte as %c reads it", file, r);
+    size_t k = 0;
+    for (long long v; libc.next(&v); ++k)
+        require(k < values.size() && values[k] == v, "the number strtol reads", file, r);
+    require(values.size() == k, "no number where strtol reads none", file, r);
+    require(isTrustedFailure(r, judgeErrorStatus) && r.err.rfind("test input: ", 0) == 0,
+            "a checker failure naming the test input where strtol reads no integer", file, r);
+    return 0;
+}
