@@ -45,11 +45,21 @@ static void flushVerdict() {
     exit(1);
 }
 
+// A read that failed is not a malformed file: it must not pass for one.
+static void checkReadable(FILE* f, const char* file) {
+    if (ferror(f)) {
+        fprintf(stderr, "can't read the %s\n", file);
+        exit(failureStatus);
+    }
+}
+
 // One trusted count as "%lld" reads it, or false where there is none or it
 // lies outside the signed 64-bit range.
-static bool readTrusted(FILE* f, long long* value) {
+static bool readTrusted(FILE* f, const char* file, long long* value) {
     errno = 0;
-    return fscanf(f, "%lld", value) == 1 && errno != ERANGE;
+    const bool read = fscanf(f, "%lld", value) == 1;
+    if (!read) checkReadable(f, file);
+    return read && errno != ERANGE;
 }
 
 // The glove counts of one side: readable, not negative, their total within
@@ -58,7 +68,7 @@ static long long readSide(long long* counts, const char* side) {
     long long total = 0;
     char message[100];
     for (int i = 0; i < n; ++i) {
-        if (!readTrusted(f_input, &counts[i]) || counts[i] < 0) {
+        if (!readTrusted(f_input, "test input", &counts[i]) || counts[i] < 0) {
             snprintf(message, sizeof message,
                      "test input: the %s gloves of type %d are not a count", side, i + 1);
             failure(message);
@@ -90,16 +100,21 @@ int main(int argc, char** argv) {
     f_correct = open(correct);
 
     long long juryTotal;
-    if (!readTrusted(f_correct, &correctA) || !readTrusted(f_correct, &correctB))
+    if (!readTrusted(f_correct, "jury's answer", &correctA) ||
+        !readTrusted(f_correct, "jury's answer", &correctB))
         failure("jury's answer: two integers expected");
     if (__builtin_add_overflow(correctA, correctB, &juryTotal))
         failure("jury's answer: A + B beyond the signed 64-bit range");
-    if (fscanf(f_answer, "%lld %lld", &answerA, &answerB) < 2) err("Incorrect output format");
+    if (fscanf(f_answer, "%lld %lld", &answerA, &answerB) < 2) {
+        checkReadable(f_answer, "contestant's output");
+        err("Incorrect output format");
+    }
 
     // a and b hold 20 types; more, fewer than none or no number at all is a
     // broken test. Read wide, so that no count passes for another.
     long long types;
-    if (!readTrusted(f_input, &types)) failure("test input: the number of glove types expected");
+    if (!readTrusted(f_input, "test input", &types))
+        failure("test input: the number of glove types expected");
     if (types < 0 || types > 20) {
         fprintf(stderr, "test input declares %lld glove types, outside 0..20\n", types);
         exit(failureStatus);

@@ -32,6 +32,10 @@ ROWS = [
     ("only separators", b"\n\n  \n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
     ("first value 2", b"2 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
     ("first value 01", b"01 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    # Bytes just below '0' and above '1' as the first token.
+    ("first token -", b"- 1\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("first token /", b"/ 1\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
+    ("second value -1", b"1 -1\n", SOLVABLE, ("reader", 1, 2, b"Int[0,1]", b"-1")),
     ("1 followed by NUL", b"1\x00 0\n", SOLVABLE, ("own", 1, b"rubbish at the start of output.")),
     ("IMPOSSIBLE followed by NUL", b"IMPOSSIBLE\x00", NONE,
      ("own", 1, b"rubbish at the start of output.")),
@@ -77,6 +81,8 @@ cases += judge_error("m = 0", b"1 0\n1 1 1 1\n", SOLVABLE,
                      b"test input: 0 values, at least 1 expected")
 cases += judge_error("gate names value m + 1", b"2 2\n1 1 2 1\n3 0 2 0\n", SOLVABLE,
                      b"test input: gate 2 names a value outside 1..2")
+cases += judge_error("gate's second value m + 1", b"1 2\n1 1 3 1\n", SOLVABLE,
+                     b"test input: gate 1 names a value outside 1..2")
 cases += judge_error("gate names value 0", b"1 2\n1 1 0 1\n", SOLVABLE,
                      b"test input: gate 1 names a value outside 1..2")
 cases += judge_error("fewer gate lines than n", b"3 2\n1 1 2 1\n1 0 2 0\n", SOLVABLE,

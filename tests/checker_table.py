@@ -3,8 +3,14 @@ and exit status byte for byte against a table of cases.
 
 A table file builds a list of Case rows and hands it to main(); the command
 line is: table.py BIN_DIR [TEST_BIN_DIR].
+
+Every row in which a frame checker reads the contestant's output and writes
+a verdict is run twice more, on the same output laid out so that the
+reader takes another road to the same verdict (see variants()).
 """
+import concurrent.futures
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,7 +35,7 @@ class Case:
 
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
-                 timeout=60, verdict_to=None):
+                 timeout=60, verdict_to=None, variants=True):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -40,6 +46,7 @@ class Case:
         self.max_rss_kib = max_rss_kib
         self.timeout = timeout
         self.verdict_to = verdict_to
+        self.variants = variants
 
 
 def rejection(form, line, message):
@@ -78,6 +85,43 @@ def _lay_out(folder, files):
             continue
         with open(path, "wb") as f:
             f.write(content)
+
+
+# The programs built on the frame's token reader.
+FRAME_PROGRAMS = {"number_judge", "coalition_judge", "assignment_judge",
+                  "assignment_judge_wrong", "number_judge_wrong_form"}
+BLOCK = 65536          # the reader's block
+FAST_WINDOW = 12       # bytes of the block from a token's start its fast path needs
+SEPARATOR_RUN = re.compile(rb"[ \t\r\n]+")
+
+
+def variants(case):
+    """The same row on outputs that only separators tell apart, so that the
+    verdict must be the same:
+    - wide: 16 more spaces after every token, so that each token is taken
+      by readInt's fast path (a short output otherwise never is);
+    - split: the output moved by spaces until its first token starts on the
+      last byte of the reader's first block, so that it is read across two.
+    Spaces change no line number. Rows without such an output keep one run."""
+    output = case.files["output.txt"]
+    if (not case.variants or case.program not in FRAME_PROGRAMS or case.args != list(DEFAULT_NAMES)
+            or not isinstance(output, bytes) or len(output) > BLOCK or case.stdout == b""
+            or case.verdict_to is not None):
+        return []
+    pad = b" " * (FAST_WINDOW + 4)
+    wide = SEPARATOR_RUN.sub(lambda m: m.group(0) + pad, output)
+    if wide and not SEPARATOR_RUN.fullmatch(wide[-1:]):
+        wide += pad
+    first = len(output) - len(output.lstrip(b" \t\r\n"))
+    split = b" " * (BLOCK - 1 - first) + output
+    made = []
+    for tag, laid_out in (("wide", wide), ("split", split)):
+        copy = Case.__new__(Case)
+        copy.__dict__.update(case.__dict__)
+        copy.name = "%s [%s]" % (case.name, tag)
+        copy.files = dict(case.files, **{"output.txt": laid_out})
+        made.append(copy)
+    return made
 
 
 def run_case(case, dirs):
@@ -141,9 +185,12 @@ def main(cases):
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:
         raise SystemExit("rows named twice: %s" % ", ".join(sorted(duplicates)))
+    cases = [run for case in cases for run in [case] + variants(case)]
+    workers = min(8, os.cpu_count() or 1)
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        results = list(pool.map(lambda case: run_case(case, dirs), cases))
     failed = 0
-    for case in cases:
-        problems = run_case(case, dirs)
+    for case, problems in zip(cases, results):
         if problems:
             failed += 1
             print("FAIL %s [%s]" % (case.name, case.program))

@@ -31,6 +31,19 @@ cases = [
     Case("directory as contestant output", J,
          **opened(b"output.txt", output=DIRECTORY, answer=b"1")),
     Case("directory as test input", J, **opened(b"input.txt", input=DIRECTORY, answer=b"1")),
+
+    # A file that opens but can't be read (Linux's /proc/self/mem fails at
+    # its first byte): a checker failure, never the end of a short file.
+    *[Case("read error in the %s [%s]" % (what, program), program, args=args,
+           input=files[0], output=files[1], answer=files[1],
+           stderr=b"can't read the %s\n" % what.encode(), status=3)
+      for program, files in (("number_judge", (b"", b"1")),
+                             ("coalition_judge", (b"3\n5 3 2\n", b"2\n1 2\n")),
+                             ("assignment_judge", (b"2 2\n1 1 2 1\n1 0 2 0\n", b"1 0\n")))
+      for what, args in (("contestant's output", ["input.txt", "/proc/self/mem", "answer.txt"]),
+                         ("jury's answer", ["input.txt", "output.txt", "/proc/self/mem"]),
+                         ("test input", ["/proc/self/mem", "output.txt", "answer.txt"]))
+      if program != "number_judge" or what != "test input"],
 ]
 
 # Integers the reader takes whole: the full signed 32-bit range.

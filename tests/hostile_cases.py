@@ -40,7 +40,9 @@ def verdicts(program, form, right):
             "bytes 0x80..0xff": (HIGH, bad),
             "CRLF line ends": (right.replace(b" ", b"\r\n") + b"\r\n", ok),
             "no final line feed": (right, ok),
-            "directory as output": (DIRECTORY, bad),
+            # A directory opens but reads as an error: no verdict.
+            "directory as output": (DIRECTORY, dict(stderr=b"can't read the contestant's output\n",
+                                                    status=255)),
         }
 
     def reader(line, token, expected, read):

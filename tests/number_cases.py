@@ -48,7 +48,7 @@ main([
     # with the high bit set) ending a number or failing to start one.
     *[jury_reads("jury's %d-digit number" % len(d), d + b"\n", d)
       for d in (b"7", b"12", b"123", b"1234567", b"12345678", b"123456789", b"1234567890")],
-    *[jury_reads("jury's number ended by %r" % end, b"4242" + end + b"9", b"4242")
+    *[jury_reads("jury's number ended by %r" % end, b"4242" + end + b"9\n", b"4242")
       for end in (b"/", b":", b"\x00", b"\xb0", b"\xb9", b"\x7f", b"\xff", b"a")],
     *[broken("jury's answer starting with %r" % start, start + b"42",
              b"jury's answer: integer expected at byte 1")

@@ -117,6 +117,12 @@ main([
            b"jury's answer: two integers expected", answer=b"x", output=b"y"),
     run("bad output before a broken test input", b"21\n", b"x", b"1 1\n",
         b"Incorrect output format"),
+    # A file that opens but can't be read (/proc/self/mem on Linux).
+    *[Case("read error in the %s" % what, J, args=args, input=ONE, output=b"1 1", answer=b"1 1",
+           stderr=b"can't read the %s\n" % what.encode(), status=255)
+      for what, args in (("contestant's output", ["input.txt", "/proc/self/mem", "answer.txt"]),
+                         ("jury's answer", ["input.txt", "output.txt", "/proc/self/mem"]),
+                         ("test input", ["/proc/self/mem", "output.txt", "answer.txt"]))],
     # Numbers are read as "%lld" reads them.
     run("+ signs and leading zeros in every file", b"+01\n02\n+3\n", b"+1 01\n",
         b"01 +1\n", b"OK", 0),
