@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench clean
+.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean
 
 all: build
 
@@ -43,6 +43,11 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	python3 bench/run.py build-bench
+
+# Plants each fault of tests/mutate.py in a scratch copy and runs the tables
+# on it: every fault must be noticed.
+mutate:
+	python3 tests/mutate.py
 
 clean:
 	rm -rf $(BUILD) build-static build-sanitize build-fuzz build-bench
