@@ -271,9 +271,8 @@ __attribute__((noinline)) int readTrustedInt(TrustedFile& f, const unsigned char
 }  // namespace
 
 // The common case in place: a number of one to seven digits that ends
-// inside the current block, its digits found and taken eight bytes at once
-// without a branch on their count. Anything else goes the general way from
-// the same byte.
+// inside the current block, taken eight bytes at once. Anything else goes
+// the general way from the same byte.
 int readIntUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
     const unsigned char* p = f.pos;
@@ -281,20 +280,10 @@ int readIntUnchecked(FILE* stream) {
     const unsigned char* const start = p;
     const bool negative = *p == '-';
     p += (*p == '-') | (*p == '+');
-    uint64_t w;
-    memcpy(&w, p, sizeof w);  // within the block's 8 spare bytes
-    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
-                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
-                               0x8080808080808080ULL;
-    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
-    if (count == 0 || count == 8 || p + count == f.end) return readTrustedInt(f, start);
-    f.pos = p + count;
-    uint64_t digits = (w - 0x3030303030303030ULL) << (64 - 8 * count);  // zeros before
-    digits = ((digits & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
-    digits = ((digits & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
-    digits = ((digits & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
-    const int value = static_cast<int>(digits);
+    const frame::DigitRun run = frame::digitRun(p);  // within the block's 8 spare bytes
+    if (run.count == 0 || run.count == 8 || p + run.count == f.end) return readTrustedInt(f, start);
+    f.pos = p + run.count;
+    const int value = static_cast<int>(run.value);
     return negative ? -value : value;
 }
 

@@ -95,6 +95,31 @@ inline const unsigned char* skipSeparators(const unsigned char* pos, long long& 
     return pos;
 }
 
+// The run of digits at p, eight bytes at once and without a branch on its
+// length: how many digits (0 to 8) and the number they make. Reads 8 bytes
+// at p. A byte is a digit when its low seven bits lie in '0'..'9' and its
+// high bit is clear.
+struct DigitRun {
+    int count;
+    uint64_t value;
+};
+inline DigitRun digitRun(const unsigned char* p) {
+    uint64_t w;
+    memcpy(&w, p, sizeof w);
+    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
+                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
+                               0x8080808080808080ULL;
+    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
+    // The digits moved to the top, zeros before them, then combined in
+    // pairs, fours and eights.
+    uint64_t d = count == 0 ? 0 : (w - 0x3030303030303030ULL) << (64 - 8 * count);
+    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
+    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
+    d = ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
+    return {count, d};
+}
+
 struct IntScan {
     const unsigned char* stop;  // the first byte not taken
     long long value;
@@ -110,7 +135,9 @@ inline IntScan scanInt(const unsigned char* p) {
     const bool negative = *p == '-';
     p += negative;
     const unsigned char* const digits = p;
-    long long magnitude = 0;
+    const DigitRun run = digitRun(p);
+    p += run.count;
+    long long magnitude = static_cast<long long>(run.value);
     unsigned digit;
     while (p - start < 11 && (digit = *p - static_cast<unsigned>('0')) <= 9) {
         magnitude = magnitude * 10 + digit;

@@ -117,6 +117,11 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
         Case("two billion gates declared, one given [%s]" % form, program,
              input=b"2000000000 2\n1 1 2 1\n", output=b"1 0\n", answer=SOLVABLE,
              stderr=trusted_end(b"test input", 21) + b"\n", status=3, max_rss_kib=16 * 1024),
+        # m across the trusted reader's block boundary: its first three
+        # digits end the first block.
+        Case("m across the trusted block boundary [%s]" % form, program,
+             input=b"0" + b" " * 65532 + b"12345\n", output=b"1 " * 12345, answer=SOLVABLE,
+             stdout=b"OK\n", variants=False),
         # The jury's first byte decides, whatever comes before IMPOSSIBLE.
         Case("byte order mark before the jury's IMPOSSIBLE [%s]" % form, program, input=GATES,
              output=b"IMPOSSIBLE", answer=b"\xef\xbb\xbfIMPOSSIBLE\n",

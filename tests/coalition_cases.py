@@ -126,6 +126,10 @@ main([
     # The trusted files are read as "%d" reads them.
     ok("trusted numbers with + signs, leading zeros, FF and VT", b"2\n1 2\n",
        input=b"+3\x0c005\x0b03 +2", answer=b"02\x0b\x0c+1\r2junk"),
+    # The bytes just outside '0'..'9', and those with the high bit set, end
+    # the jury's last number (a later number of a file, read in place).
+    *[ok("jury's last party ended by %r" % end, b"2\n1 2\n", answer=b"2\n1 2" + end + b"9\n")
+      for end in (b"/", b":", b"\x00", b"\xb0", b"\xb9", b"\xff", b"a")],
 
     # The bitmap of chosen parties at its word boundaries: parties 63, 64, 65
     # and n, each chosen once and each found twice.
