@@ -1,5 +1,6 @@
 #include <new>
 
+#include "interface.h"
 #include "text_file.h"
 
 namespace {
@@ -8,28 +9,26 @@ namespace {
 void outOfMemory() { judgeError("out of memory"); }
 }  // namespace
 
-// The command line is: program, test input, contestant's output, jury's answer.
+// The command line, as the program's interface reads it, names the test
+// input, the contestant's output and the jury's answer (natively: program,
+// test input, contestant's output, jury's answer).
 int main(int argc, char** argv) {
     std::set_new_handler(outOfMemory);
     // Never destroyed: process exit closes the streams. Held by a static so
     // that it stays reachable until the end (a leak checker agrees).
     static InputChecker* checker = new InputChecker;
-    if (argc != 4) {
-        fputs("no file names supplied\n", stderr);
-        return 1;
-    }
-    if (checker->init(argv[1], argv[2], argv[3]) != 0) {
-        // Name the first empty path, else the first that failed to open.
-        const char* culprit = nullptr;
-        for (int i = 1; i <= 3 && culprit == nullptr; ++i)
-            if (argv[i][0] == '\0') culprit = argv[i];
-        if (culprit == nullptr)
-            culprit = checker->inputFile == nullptr    ? argv[1]
-                      : checker->answerFile == nullptr ? argv[2]
-                                                       : argv[3];
-        fprintf(stderr, "can't open: %s\n", culprit);
-        return 1;
+    CheckFiles files;
+    if (!readCommandLine(argc, argv, &files)) leaveWrongCall();
+    if (checker->init(files.input, files.output, files.answer) != 0) {
+        // Name the first empty path, else the first that failed to open, in
+        // the order of the command line.
+        const char* const paths[3] = {files.input, files.output, files.answer};
+        FILE* const streams[3] = {checker->inputFile, checker->answerFile, checker->correctFile};
+        for (const int i : files.order)
+            if (paths[i] != nullptr && paths[i][0] == '\0') leaveCantOpen(paths[i]);
+        for (const int i : files.order)
+            if (streams[i] == nullptr) leaveCantOpen(paths[i]);
     }
     checker->check();
-    exitWithVerdict(0);
+    leaveAccepted();
 }

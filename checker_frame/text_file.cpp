@@ -1,5 +1,7 @@
 #include "text_file.h"
 
+#include "interface.h"
+
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -107,27 +109,47 @@ TextFile::~TextFile() {
 }
 
 int TextFile::init(const char* inputPath, const char* answerPath, const char* correctPath) {
-    if (*inputPath == '\0' || *answerPath == '\0' || *correctPath == '\0') return -1;
+    if (*inputPath == '\0' || (answerPath != nullptr && *answerPath == '\0') || *correctPath == '\0')
+        return -1;
     inputFile = openForReading(inputPath);
-    answerFile = openForReading(answerPath);
+    if (answerPath != nullptr) {
+        answerFile = openForReading(answerPath);
+    } else {
+        answerFile = stdin;
+        setvbuf(answerFile, nullptr, _IONBF, 0);
+    }
     correctFile = openForReading(correctPath);
     trustedFiles[0].open(inputFile, "test input");
     trustedFiles[1].open(correctFile, "jury's answer");
     return inputFile != nullptr && answerFile != nullptr && correctFile != nullptr ? 0 : -1;
 }
 
+// The native form's texts: usage "no file names supplied", exit 1 for it and
+// for a file that can't be opened, 3 for every other checker failure.
+extern const NativeConventions nativeConventions = {"no file names supplied\n", 1,
+                                                    judgeErrorStatus};
+
+namespace {
+// A rejection's whole text: the header, at most 1000 bytes of a checker's
+// message, or 100 of the expected text and 1023 of the read one.
+char verdictText[2048];
+}  // namespace
+
 void TextFile::error(char* message) {
-    printf("%s[line:%d] %s\n", verdictHeader, lineNo, message);
-    exitWithVerdict(1);
+    snprintf(verdictText, sizeof verdictText, "%s[line:%d] %s\n", verdictHeader, lineNo, message);
+    leaveRejected(verdictText, Rejection::wrong);
 }
 
+// A range text names a well-formed number outside its range: a wrong
+// answer. "Int" and "EOF" name the output's form.
 void TextFile::err(const char* expected, char* read) {
-    printf("%s[line:%d,token:%d] expected: %s, read: %s\n", verdictHeader, lineNo, tokenNo,
-           expected, read);
-    exitWithVerdict(1);
+    snprintf(verdictText, sizeof verdictText, "%s[line:%d,token:%d] expected: %s, read: %s\n",
+             verdictHeader, lineNo, tokenNo, expected, read);
+    const bool range = strncmp(expected, "Int[", 4) == 0;
+    leaveRejected(verdictText, range ? Rejection::wrong : Rejection::malformed);
 }
 
-void TextFile::accept() { fputs("OK\n", stdout); }
+void TextFile::accept() { writeAcceptance("OK\n"); }
 
 void* growArray(void* data, size_t bytes, size_t newBytes) {
     void* grown = data == nullptr
@@ -137,11 +159,6 @@ void* growArray(void* data, size_t bytes, size_t newBytes) {
     if (grown == MAP_FAILED) judgeError("out of memory");
     madvise(grown, newBytes, MADV_HUGEPAGE);  // a hint: without it, small pages
     return grown;
-}
-
-void exitWithVerdict(int status) {
-    if (fflush(stdout) != 0 || ferror(stdout)) judgeError("can't write the verdict");
-    exit(status);
 }
 
 int TextFile::getToken(char* dest, int capacity) {
@@ -294,10 +311,10 @@ int readCharUnchecked(FILE* stream) {
 }
 
 void judgeError(const char* format, ...) {
+    char message[1024];
     va_list args;
     va_start(args, format);
-    vfprintf(stderr, format, args);
+    vsnprintf(message, sizeof message, format, args);
     va_end(args);
-    fputc('\n', stderr);
-    exit(judgeErrorStatus);
+    leaveFailure(message);
 }

@@ -22,13 +22,17 @@ public:
     ~TextFile();
 
     // Opens the three files; -1 when a path is empty or a file can't be
-    // opened (the null handles tell which).
+    // opened (the null handles tell which). A null answerPath takes the
+    // contestant's output from standard input.
     int init(const char* inputPath, const char* answerPath, const char* correctPath);
 
-    // Rejections: one line on standard output, then exit status 1.
+    // Rejections: the one line of the native form (on standard output,
+    // exit status 1), handed to the program's interface, which ends the
+    // process.
     [[noreturn]] void error(char* message);
     [[noreturn]] void err(const char* expected, char* read);
-    // The acceptance, the last thing check() does.
+    // The acceptance, the last thing check() does; the process ends when
+    // main has it back.
     void accept();
 
     // Token reader. capacity, the size of dest, must be at least 2. The
@@ -198,9 +202,9 @@ int readIntUnchecked(FILE* stream);
 int readCharUnchecked(FILE* stream);
 
 // Malformed trusted data (test input or jury's answer), a read error or a
-// verdict that can't be written: not a verdict. Writes the message and a
-// line feed to standard error and exits with judgeErrorStatus, which no
-// verdict uses.
+// verdict that can't be written: not a verdict. The message, one line, goes
+// to standard error, and the process ends with the interface's failure
+// status (natively judgeErrorStatus, which no verdict uses).
 [[noreturn]] void judgeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 constexpr int judgeErrorStatus = 3;
 
@@ -228,10 +232,6 @@ struct GrowArray {
     }
     T& operator[](size_t i) { return data[i]; }
 };
-
-// Ends the process with a verdict's status once its text has reached
-// standard output; a text that could not be written is a checker failure.
-[[noreturn]] void exitWithVerdict(int status);
 
 // "ERROR" or "WRONG\n": the message form, fixed by which of the two
 // header objects the program links.

@@ -1,6 +1,7 @@
 // Runs a frame checker the way main does, but deletes it afterwards so
 // that its streams are closed between runs.
 #include "harness.h"
+#include "interface.h"
 #include "text_file.h"
 
 namespace {
@@ -12,7 +13,7 @@ int runFrame(const char* outputPath) {
     checker = new InputChecker;
     if (checker->init(frameInput, outputPath, frameAnswer) != 0) return 99;
     checker->check();
-    exitWithVerdict(0);
+    leaveAccepted();
 }
 }  // namespace
 

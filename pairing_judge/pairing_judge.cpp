@@ -1,10 +1,14 @@
 // The gloves task: A left and B right gloves taken at random must guarantee
 // a pair of one type, with A + B as small as the jury's. Standalone: its own
-// driver, formatted input and bare messages without a line feed.
+// driver, formatted input and bare messages without a line feed. How the
+// verdict leaves the process is the judging system's interface, which the
+// program links.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "interface.h"
 
 std::string input, answer, correct;
 FILE* f_input;
@@ -16,40 +20,29 @@ int n;
 long long a[20], b[20];
 long long sum_a, sum_b;
 
-// A usage or open error, broken trusted data, or a verdict that can't be
-// written: not a verdict.
-constexpr int failureStatus = 255;
+// Natively: a wrong call says nothing; it, a file that can't be opened and
+// every other checker failure (broken trusted data, a read error, a verdict
+// that can't be written) exit with 255, the exit value -1.
+extern const NativeConventions nativeConventions = {nullptr, 255, 255};
 
 static FILE* open(const std::string& fileName) {
     FILE* f = fopen(fileName.c_str(), "r");
-    if (f == nullptr) {
-        fprintf(stderr, "can't open: %s\n", fileName.c_str());
-        exit(-1);
-    }
+    if (f == nullptr) leaveCantOpen(fileName.c_str());
     return f;
 }
 
-[[noreturn]] static void failure(const char* message) {
-    fprintf(stderr, "%s\n", message);
-    exit(failureStatus);
-}
-
-// The verdict's text has reached standard output, or the check failed.
-static void flushVerdict() {
-    if (fflush(stdout) != 0 || ferror(stdout)) failure("can't write the verdict");
-}
-
-[[noreturn]] static void err(std::string message) {
-    fwrite(message.data(), 1, message.size(), stdout);
-    flushVerdict();
-    exit(1);
+// The message, without a line feed; "Incorrect output format" is the one
+// about the output's form.
+[[noreturn]] static void err(std::string message, Rejection kind = Rejection::wrong) {
+    leaveRejected(message.c_str(), kind);
 }
 
 // A read that failed is not a malformed file: it must not pass for one.
 static void checkReadable(FILE* f, const char* file) {
     if (ferror(f)) {
-        fprintf(stderr, "can't read the %s\n", file);
-        exit(failureStatus);
+        char message[100];
+        snprintf(message, sizeof message, "can't read the %s", file);
+        leaveFailure(message);
     }
 }
 
@@ -71,12 +64,12 @@ static long long readSide(long long* counts, const char* side) {
         if (!readTrusted(f_input, "test input", &counts[i]) || counts[i] < 0) {
             snprintf(message, sizeof message,
                      "test input: the %s gloves of type %d are not a count", side, i + 1);
-            failure(message);
+            leaveFailure(message);
         }
         if (__builtin_add_overflow(total, counts[i], &total)) {
             snprintf(message, sizeof message,
                      "test input: the %s gloves add up beyond the signed 64-bit range", side);
-            failure(message);
+            leaveFailure(message);
         }
     }
     return total;
@@ -91,33 +84,39 @@ bool check(long long A, long long B, long long x, long long y, int t) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4) return -1;
-    input = argv[1];
-    answer = argv[2];
-    correct = argv[3];
-    f_input = open(input);
-    f_answer = open(answer);
-    f_correct = open(correct);
+    CheckFiles files;
+    if (!readCommandLine(argc, argv, &files)) leaveWrongCall();
+    input = files.input;
+    correct = files.answer;
+    // Opened in the order of the command line, the first failure named.
+    for (const int i : files.order) {
+        if (i == 0) f_input = open(input);
+        if (i == 2) f_correct = open(correct);
+        if (i == 1 && files.output != nullptr) f_answer = open(answer = files.output);
+    }
+    if (files.output == nullptr) f_answer = stdin;
 
     long long juryTotal;
     if (!readTrusted(f_correct, "jury's answer", &correctA) ||
         !readTrusted(f_correct, "jury's answer", &correctB))
-        failure("jury's answer: two integers expected");
+        leaveFailure("jury's answer: two integers expected");
     if (__builtin_add_overflow(correctA, correctB, &juryTotal))
-        failure("jury's answer: A + B beyond the signed 64-bit range");
+        leaveFailure("jury's answer: A + B beyond the signed 64-bit range");
     if (fscanf(f_answer, "%lld %lld", &answerA, &answerB) < 2) {
         checkReadable(f_answer, "contestant's output");
-        err("Incorrect output format");
+        err("Incorrect output format", Rejection::malformed);
     }
 
     // a and b hold 20 types; more, fewer than none or no number at all is a
     // broken test. Read wide, so that no count passes for another.
     long long types;
     if (!readTrusted(f_input, "test input", &types))
-        failure("test input: the number of glove types expected");
+        leaveFailure("test input: the number of glove types expected");
     if (types < 0 || types > 20) {
-        fprintf(stderr, "test input declares %lld glove types, outside 0..20\n", types);
-        exit(failureStatus);
+        char message[100];
+        snprintf(message, sizeof message, "test input declares %lld glove types, outside 0..20",
+                 types);
+        leaveFailure(message);
     }
     n = static_cast<int>(types);
     sum_a = readSide(a, "left");
@@ -137,7 +136,6 @@ int main(int argc, char** argv) {
     fclose(f_input);
     fclose(f_answer);
     fclose(f_correct);
-    fputs("OK", stdout);
-    flushVerdict();
-    return 0;
+    writeAcceptance("OK");
+    leaveAccepted();
 }

@@ -26,6 +26,7 @@ NUMBER = "number_judge/number_judge.cpp"
 COALITION = "coalition_judge/coalition_judge.cpp"
 ASSIGNMENT = "assignment_judge/assignment_judge.cpp"
 PAIRING = "pairing_judge/pairing_judge.cpp"
+NATIVE = "interfaces/native.cpp"
 
 # (what the fault is, file, [(text, replacement), ...]); each text must be
 # in its file exactly once.
@@ -67,13 +68,15 @@ FAULTS = [
      [("if (getToken(token, sizeof token) == -1) return 0;", "return 0;")]),
     ("reader's message: a space lost", FRAME_CPP,
      [('expected: %s, read: %s\\n"', 'expected: %s, read:%s\\n"')]),
-    ("rejection: wrong status", FRAME_CPP,
-     [('printf("%s[line:%d] %s\\n", verdictHeader, lineNo, message);\n    exitWithVerdict(1);',
-       'printf("%s[line:%d] %s\\n", verdictHeader, lineNo, message);\n    exitWithVerdict(2);')]),
+    ("rejection: wrong status", NATIVE,
+     [("    flushVerdict();\n    exit(1);", "    flushVerdict();\n    exit(2);")]),
     ("WRONG form: header without its line feed", "checker_frame/header_wrong.cpp",
      [('"WRONG\\n"', '"WRONG "')]),
-    ("verdict that can't be written passes", FRAME_CPP,
+    ("verdict that can't be written passes", NATIVE,
      [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")]),
+    ("acceptance written to standard error", NATIVE,
+     [("void writeAcceptance(const char* text) { fputs(text, stdout); }",
+       "void writeAcceptance(const char* text) { fputs(text, stderr); }")]),
     # The trusted reader.
     ("trusted: 2147483648 read", FRAME_CPP,
      [("const unsigned long long limit = 2147483647ULL + negative;",
@@ -91,11 +94,13 @@ FAULTS = [
     ("checker failure: wrong status", FRAME,
      [("constexpr int judgeErrorStatus = 3;", "constexpr int judgeErrorStatus = 2;")]),
     # The driver.
-    ("usage error: wrong status", MAIN,
-     [('fputs("no file names supplied\\n", stderr);\n        return 1;',
-       'fputs("no file names supplied\\n", stderr);\n        return 2;')]),
+    ("usage error: wrong status", FRAME_CPP,
+     [('{"no file names supplied\\n", 1,', '{"no file names supplied\\n", 2,')]),
     ("open error: names the wrong path", MAIN,
-     [(": checker->answerFile == nullptr ? argv[2]", ": checker->correctFile == nullptr ? argv[3]")]),
+     [("if (streams[i] == nullptr) leaveCantOpen(paths[i]);",
+       "if (streams[i] == nullptr) leaveCantOpen(paths[2]);")]),
+    ("open error: an empty path not named first", MAIN,
+     [("if (paths[i] != nullptr && paths[i][0] == '\\0') leaveCantOpen(paths[i]);", "")]),
     # number_judge.
     ("number: trailing output looked for after the comparison", NUMBER,
      [("    readEof();  // trailing output rejects before the comparison\n", ""),
@@ -142,28 +147,27 @@ FAULTS = [
      [("|| total != juryTotal)", "|| total > juryTotal)")]),
     ("pairing: message text", PAIRING,
      [('"Too little gloves of some type"', '"Too few gloves of some type"')]),
-    ("pairing: rejection with status 0", PAIRING,
-     [("    flushVerdict();\n    exit(1);", "    flushVerdict();\n    exit(0);")]),
     ("pairing: the jury's A + B overflow passes", PAIRING,
      [("if (__builtin_add_overflow(correctA, correctB, &juryTotal))",
        "juryTotal = correctA + correctB;\n    if (false)")]),
     ("pairing: negative glove counts pass", PAIRING, [("|| counts[i] < 0) {", ") {")]),
     ("pairing: a read error taken for a malformed output", PAIRING,
      [('        checkReadable(f_answer, "contestant\'s output");\n', "")]),
-    ("pairing: a verdict that can't be written passes", PAIRING,
-     [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")]),
+    ("pairing: files opened out of the command line's order", PAIRING,
+     [("for (const int i : files.order) {", "for (const int i : {2, 1, 0}) {")]),
 ]
 
 # What a file's fault needs rebuilt: the programs built from it.
 FRAME_TARGETS = ["number_judge", "coalition_judge", "assignment_judge", "assignment_judge_wrong",
                  "number_judge_wrong_form"]
-TARGETS = {"checker_frame": FRAME_TARGETS, "number_judge": ["number_judge", "number_judge_wrong_form"],
+TARGETS = {"checker_frame": FRAME_TARGETS, "interfaces": FRAME_TARGETS + ["pairing_judge"], "number_judge": ["number_judge", "number_judge_wrong_form"],
            "coalition_judge": ["coalition_judge"],
            "assignment_judge": ["assignment_judge", "assignment_judge_wrong"],
            "pairing_judge": ["pairing_judge"]}
 # The tables, the quickest and likeliest to notice first: the first that
 # fails ends a fault's run.
 TABLES = {"checker_frame": ["frame", "number", "coalition", "assignment", "hostile"],
+          "interfaces": ["frame", "pairing", "hostile", "number", "coalition", "assignment"],
           "number_judge": ["number", "frame", "hostile"],
           "coalition_judge": ["coalition", "hostile"],
           "assignment_judge": ["assignment", "hostile"],
