@@ -2,7 +2,8 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean
+.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean \
+	kattis cms testlib
 
 all: build
 
@@ -15,6 +16,13 @@ demo: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The same checkers for another judging system's convention, in
+# build-INTERFACE/bin, tested by the whole suite.
+kattis cms testlib:
+	cmake -S . -B build-$@ -DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@
+	cmake --build build-$@ -j $(JOBS)
+	ctest --test-dir build-$@ --output-on-failure -j $(JOBS)
 
 # Fully static programs in build-static/bin, tested by the whole suite and
 # inside an empty chroot.
@@ -50,4 +58,5 @@ mutate:
 	python3 tests/mutate.py
 
 clean:
-	rm -rf $(BUILD) build-static build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) build-static build-sanitize build-fuzz build-bench build-kattis build-cms \
+		build-testlib build-static-*

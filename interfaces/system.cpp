@@ -31,7 +31,9 @@ void writeWhole(int directory, const char* path, const char* text) {
 }  // namespace interfaces
 
 void leaveWrongCall() {
-    fprintf(stderr, "usage: %s %s\n", interfaces::programName, interfaces::usageArguments);
+    const char* const slash = strrchr(interfaces::programName, '/');
+    const char* const name = slash != nullptr ? slash + 1 : interfaces::programName;
+    fprintf(stderr, "usage: %s %s\n", name, interfaces::usageArguments);
     exit(interfaces::failureStatus);
 }
 

@@ -7,6 +7,11 @@ line is: table.py BIN_DIR [TEST_BIN_DIR].
 Every row in which a frame checker reads the contestant's output and writes
 a verdict is run twice more, on the same output laid out so that the
 reader takes another road to the same verdict (see variants()).
+
+The rows are written for the native interface. When the programs were
+built for another (CHECKERS_INTERFACE set to kattis, cms or testlib), each
+row is mapped to what that interface must do with the same files: the same
+texts, moved (see for_interface()).
 """
 import concurrent.futures
 import os
@@ -35,7 +40,8 @@ class Case:
 
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
-                 timeout=60, verdict_to=None, variants=True):
+                 timeout=60, verdict_to=None, variants=True, stdin=None, extra=None,
+                 expect_files=None, native=True):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -47,6 +53,14 @@ class Case:
         self.timeout = timeout
         self.verdict_to = verdict_to
         self.variants = variants
+        # Standard input: None (/dev/null), ("file", NAME) or ("pipe", BYTES).
+        self.stdin = stdin
+        self.files.update(extra or {})  # more files or folders of the run
+        # Files the run must leave: NAME -> bytes, or None for no such file.
+        self.expect_files = expect_files or {}
+        # A row written for the native interface, to be mapped to the one
+        # the programs were built with; False: a row of that interface.
+        self.native = native
 
 
 def rejection(form, line, message):
@@ -104,7 +118,8 @@ def variants(case):
       last byte of the reader's first block, so that it is read across two.
     Spaces change no line number. Rows without such an output keep one run."""
     output = case.files["output.txt"]
-    if (not case.variants or case.program not in FRAME_PROGRAMS or case.args != list(DEFAULT_NAMES)
+    if (not case.variants or not case.native or case.program not in FRAME_PROGRAMS
+            or case.args != list(DEFAULT_NAMES)
             or not isinstance(output, bytes) or len(output) > BLOCK or case.stdout == b""
             or case.verdict_to is not None):
         return []
@@ -124,6 +139,92 @@ def variants(case):
     return made
 
 
+INTERFACE = os.environ.get("CHECKERS_INTERFACE", "native")
+FAILURE = 3  # every checker failure's status in the judging systems' interfaces
+READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: (Int|EOF), read: ")
+
+
+def malformed(text):
+    """A rejection of the output's form: the reader's expected Int or EOF
+    (not a range), or pairing's format message."""
+    return bool(READER_FORM.match(text)) or text == b"Incorrect output format"
+
+
+def one_line(text):
+    """A text as CMS shows it: line feeds made spaces, one at the end."""
+    return text[:-1].replace(b"\n", b" ") + b"\n" if text.endswith(b"\n") \
+        else text.replace(b"\n", b" ") + b"\n"
+
+
+def for_interface(case):
+    """The row as the programs of INTERFACE must take it, or None when it has
+    no counterpart there (a wrong call, or a file the interface can't be
+    handed): those are the interface's own rows.
+
+    kattis: P INPUT ANSWER FEEDBACK_DIR < OUTPUT; accepted 42, rejected 43
+      with the text in FEEDBACK_DIR/judgemessage.txt.
+    cms: P INPUT ANSWER OUTPUT; 1.0 or 0.0 on standard output, the text as
+      one line on standard error (translate:success when accepted), exit 0.
+    testlib: P INPUT OUTPUT ANSWER; the text on standard error, exit 0, 1
+      (wrong answer) or 2 (the output's form).
+    Every checker failure exits 3 with the native message."""
+    if INTERFACE == "native" or not case.native:
+        return case
+    if len(case.args) != 3:
+        return None
+    i, o, a = case.args
+    rejected = case.status == 1 and case.stdout != b""
+    accepted = case.status == 0
+    mapped = Case.__new__(Case)
+    mapped.__dict__.update(case.__dict__)
+    mapped.files = dict(case.files)
+    mapped.expect_files = dict(case.expect_files)
+    if INTERFACE == "kattis":
+        if case.verdict_to is not None or not isinstance(case.files.get(o), bytes):
+            return None  # no verdict on standard output; no such file to take input from
+        mapped.args = [i, a, "feedback"]
+        mapped.stdin = ("file", o)
+        mapped.files["feedback"] = DIRECTORY
+        order = [i, a]
+    elif INTERFACE == "cms":
+        mapped.args = [i, a, o]
+        order = [i, a, o]
+    else:
+        if case.verdict_to is not None:
+            return None  # the verdict goes to standard error
+        order = [i, o, a]
+    mapped.stdout, mapped.stderr = b"", b""
+    if case.verdict_to is not None:  # cms: the score can't be written
+        mapped.status, mapped.stderr = FAILURE, case.stderr
+    elif accepted:
+        mapped.status, mapped.stdout, mapped.stderr = {
+            "kattis": (42, b"", b""), "cms": (0, b"1.0\n", b"translate:success\n"),
+            "testlib": (0, b"", case.stdout)}[INTERFACE]
+        if INTERFACE == "kattis":
+            mapped.expect_files["feedback/judgemessage.txt"] = None
+    elif rejected:
+        if INTERFACE == "kattis":
+            mapped.status = 43
+            mapped.expect_files["feedback/judgemessage.txt"] = case.stdout
+        elif INTERFACE == "cms":
+            mapped.status, mapped.stdout, mapped.stderr = 0, b"0.0\n", one_line(case.stdout)
+        else:
+            mapped.status, mapped.stderr = (2 if malformed(case.stdout) else 1), case.stdout
+    else:
+        mapped.status, mapped.stderr = FAILURE, case.stderr
+        if case.stderr.startswith(b"can't open: "):
+            # The first path that can't be opened in the interface's order.
+            def bad(path):
+                return path == "" or case.files.get(path, b"") in (MISSING, DIRECTORY)
+            culprit = next((p for p in order if p == ""), None)
+            if culprit is None:
+                culprit = next((p for p in order if bad(p)), None)
+            if culprit is None:
+                return None
+            mapped.stderr = b"can't open: %s\n" % culprit.encode()
+    return mapped
+
+
 def run_case(case, dirs):
     """Returns a list of the differences found (empty when the row holds)."""
     program = find_program(case.program, dirs)
@@ -141,11 +242,24 @@ def run_case(case, dirs):
                 close_stdout = lambda: os.close(1)
             elif case.verdict_to is not None:
                 stdout = open(case.verdict_to, "wb")
-            proc = subprocess.Popen(command, cwd=folder, stdin=subprocess.DEVNULL,
+            stdin, feed = subprocess.DEVNULL, None
+            if case.stdin is not None and case.stdin[0] == "file":
+                stdin = open(os.path.join(folder, case.stdin[1]), "rb")
+            elif case.stdin is not None:
+                stdin, feed = subprocess.PIPE, case.stdin[1]
+            proc = subprocess.Popen(command, cwd=folder, stdin=stdin,
                                     stdout=stdout, stderr=err, start_new_session=True,
                                     preexec_fn=close_stdout)
             if stdout is not out:
                 stdout.close()
+            if feed is not None:
+                try:
+                    proc.stdin.write(feed)
+                    proc.stdin.close()
+                except BrokenPipeError:
+                    pass
+            elif stdin is not subprocess.DEVNULL:
+                stdin.close()
             try:
                 proc.wait(timeout=case.timeout)
             except subprocess.TimeoutExpired:
@@ -159,6 +273,10 @@ def run_case(case, dirs):
         if measure:
             with open(rss_file) as f:
                 peak = int(f.read())
+        left = {}
+        for name in case.expect_files:
+            path = os.path.join(folder, name)
+            left[name] = open(path, "rb").read() if os.path.isfile(path) else None
     problems = []
     if proc.returncode != case.status:
         problems.append("exit status %d, expected %d" % (proc.returncode, case.status))
@@ -168,6 +286,11 @@ def run_case(case, dirs):
         problems.append("stderr %s, expected %s" % (_show(got_err), _show(case.stderr)))
     if peak is not None and peak > case.max_rss_kib:
         problems.append("peak memory %d KiB, bound %d KiB" % (peak, case.max_rss_kib))
+    for name, want in case.expect_files.items():
+        if left[name] != want:
+            problems.append("%s %s, expected %s" % (name, "absent" if left[name] is None
+                                                     else _show(left[name]),
+                                                     "absent" if want is None else _show(want)))
     return problems
 
 
@@ -186,6 +309,7 @@ def main(cases):
     if duplicates:
         raise SystemExit("rows named twice: %s" % ", ".join(sorted(duplicates)))
     cases = [run for case in cases for run in [case] + variants(case)]
+    cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     workers = min(8, os.cpu_count() or 1)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         results = list(pool.map(lambda case: run_case(case, dirs), cases))
