@@ -1,6 +1,14 @@
-# Thin wrapper around the CMake build in build/.
+# Thin wrapper around the CMake builds. Quiet: a build says nothing but its
+# warnings and errors, so that what a target is for (the demo's table, the
+# tests' results) stands out.
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+MAKEFLAGS += --no-print-directory
+
+# configure DIR FLAGS...: a build folder, with its progress lines off.
+configure = cmake -S . -B $(1) -DCMAKE_RULE_MESSAGES=OFF $(2) >/dev/null
+compile = cmake --build $(1) -j $(JOBS) >/dev/null
+suite = ctest --test-dir $(1) --output-on-failure -j $(JOBS)
 
 .PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean \
 	kattis cms testlib
@@ -8,55 +16,58 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
+	@$(call compile,$(BUILD))
 
 demo: build
-	python3 examples/demo.py $(BUILD)/bin
+	@python3 examples/demo.py $(BUILD)/bin
 
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(call suite,$(BUILD))
 
 # The same checkers for another judging system's convention, in
 # build-INTERFACE/bin, tested by the whole suite.
 kattis cms testlib:
-	cmake -S . -B build-$@ -DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@
-	cmake --build build-$@ -j $(JOBS)
-	ctest --test-dir build-$@ --output-on-failure -j $(JOBS)
+	@$(call configure,build-$@,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@)
+	@$(call compile,build-$@)
+	@$(call suite,build-$@)
 
-# Fully static programs in build-static/bin, tested by the whole suite and
-# inside an empty chroot.
+# Fully static programs in build-static/bin (build-static-INTERFACE/bin with
+# INTERFACE=kattis, cms or testlib), tested by the whole suite and inside an
+# empty chroot.
+INTERFACE := native
+STATIC := $(if $(filter native,$(INTERFACE)),build-static,build-static-$(INTERFACE))
 static:
-	cmake -S . -B build-static -DCMAKE_BUILD_TYPE=Release -DCHECKERS_STATIC=ON
-	cmake --build build-static -j $(JOBS)
-	ctest --test-dir build-static --output-on-failure -j $(JOBS)
+	@$(call configure,$(STATIC),-DCMAKE_BUILD_TYPE=Release -DCHECKERS_STATIC=ON -DCHECKERS_INTERFACE=$(INTERFACE))
+	@$(call compile,$(STATIC))
+	@$(call suite,$(STATIC))
 
 # Every program and the whole suite under AddressSanitizer and UBSan.
 test-sanitize:
-	CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON
-	cmake --build build-sanitize -j $(JOBS)
-	ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)
+	@$(call compile,build-sanitize)
+	@$(call suite,build-sanitize)
 
 # The libFuzzer targets, each run for FUZZ_SECONDS at once.
 FUZZ_SECONDS := 60
 fuzz-build:
-	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON -DCHECKERS_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
+	@CXX=clang++ $(call configure,build-fuzz,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON -DCHECKERS_FUZZ=ON)
+	@$(call compile,build-fuzz)
 
 fuzz: fuzz-build
-	python3 fuzz/run.py build-fuzz/fuzz $(FUZZ_SECONDS)
+	@python3 fuzz/run.py build-fuzz/fuzz $(FUZZ_SECONDS)
 
-# Timings against a raw read of the same files; never part of make test.
+# Timings against a scan of the same files; never part of make test.
 bench:
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON
-	cmake --build build-bench -j $(JOBS)
-	python3 bench/run.py build-bench
+	@$(call configure,build-bench,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON)
+	@$(call compile,build-bench)
+	@python3 bench/run.py build-bench
 
 # Plants each fault of tests/mutate.py in a scratch copy and runs the tables
 # on it: every fault must be noticed.
 mutate:
-	python3 tests/mutate.py
+	@python3 tests/mutate.py
 
 clean:
-	rm -rf $(BUILD) build-static build-sanitize build-fuzz build-bench build-kattis build-cms \
-		build-testlib build-static-*
+	rm -rf $(BUILD) build-static build-static-* build-sanitize build-fuzz build-bench \
+		build-kattis build-cms build-testlib

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # A static number_judge judges the example inside an empty root: nothing but
-# the program and the three files. Falls back to an empty environment where
-# chroot is not allowed. Usage: chroot_check.sh BIN_DIR EXAMPLES_DIR
+# the program and the files it is given (no shell, no /dev, no /proc).
+# Falls back to an empty environment where chroot is not allowed.
+# Usage: chroot_check.sh BIN_DIR EXAMPLES_DIR [INTERFACE]
 set -euo pipefail
-bin=$1 examples=$2
+bin=$1 examples=$2 interface=${3:-native}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cp "$bin/number_judge" "$root/"
 cp "$examples/number/input.txt" "$examples/number/answer.txt" "$root/"
 cp "$examples/number/outputs/right.txt" "$root/output.txt"
 cp "$examples/number/outputs/wrong.txt" "$root/wrong.txt"
+mkdir "$root/feedback"
 
 linkage=$(ldd "$root/number_judge" 2>&1 || true)
 case "$linkage" in
@@ -18,23 +20,51 @@ case "$linkage" in
 esac
 
 # Whether chroot works here: the program's usage message comes back if so.
-usage=$(chroot "$root" /number_judge 2>&1 || true)
-if [ "$usage" = "no file names supplied" ]; then
-  run() { chroot "$root" /number_judge /input.txt "/$1" /answer.txt; }
-  where="in an empty chroot"
-else
-  run() { (cd "$root" && env -i ./number_judge input.txt "$1" answer.txt); }
-  where="under env -i (chroot not allowed here)"
-fi
+probe=$(chroot "$root" /number_judge 2>&1 || true)
+case "$probe" in
+  "no file names supplied"|usage:*)
+    in_root() { chroot "$root" "$@"; }
+    at=/ where="in an empty chroot" ;;
+  *)
+    in_root() { (cd "$root" && env -i "$@"); }
+    at=./ where="under env -i (chroot not allowed here)" ;;
+esac
+
+# One run in the interface's own call: the verdict's text as the
+# interface writes it, and the exit status.
+run() {
+  local output=$1 status=0 text
+  case "$interface" in
+    native) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}$output" "${at}answer.txt") || status=$? ;;
+    kattis) rm -f "$root/feedback/judgemessage.txt"
+            in_root "${at}number_judge" "${at}input.txt" "${at}answer.txt" "${at}feedback" \
+              < "$root/$output" || status=$?
+            text=$(cat "$root/feedback/judgemessage.txt" 2>/dev/null || true) ;;
+    cms) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}answer.txt" "${at}$output" 2>&1) || status=$? ;;
+    testlib) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}$output" "${at}answer.txt" 2>&1) || status=$? ;;
+  esac
+  echo "$status $text"
+}
+
+wrong="ERROR[line:1] Wrong answer: expected 42, read 41."
+case "$interface" in
+  native) want_right="0 OK" want_wrong="1 $wrong" ;;
+  kattis) want_right="42 " want_wrong="43 $wrong" ;;
+  cms) want_right="0 1.0
+translate:success" want_wrong="0 0.0
+$wrong" ;;
+  testlib) want_right="0 OK" want_wrong="1 $wrong" ;;
+  *) echo "unknown interface: $interface"; exit 1 ;;
+esac
 
 check() {
-  local output=$1 want_out=$2 want_status=$3 got status=0
-  got=$(run "$output") || status=$?
-  if [ "$got" != "$want_out" ] || [ "$status" -ne "$want_status" ]; then
-    echo "FAIL $output $where: got '$got' status $status, expected '$want_out' status $want_status"
+  local got
+  got=$(run "$1")
+  if [ "$got" != "$2" ]; then
+    echo "FAIL $1 $where ($interface): got '$got', expected '$2'"
     exit 1
   fi
 }
-check output.txt "OK" 0
-check wrong.txt "ERROR[line:1] Wrong answer: expected 42, read 41." 1
-echo "static number_judge judges $where: 2 passed, 0 failed"
+check output.txt "$want_right"
+check wrong.txt "$want_wrong"
+echo "static number_judge ($interface) judges $where: 2 passed, 0 failed"
