@@ -32,19 +32,19 @@ std::string text(const Fixture& f) {
 }
 
 // The trusted files as the C library reads them, held to their format:
-// false where they break it.
-bool readTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
+// true where they break it.
+bool brokenTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
     LibcReading in(inputText);
     long long gates;
-    if (!in.next(&gates) || !in.next(&f->m) || gates < 0 || f->m < 1) return false;
+    if (!in.next(&gates) || !in.next(&f->m) || gates < 0 || f->m < 1) return true;
     for (long long j = 0; j < gates; ++j) {
         Gate g;
-        if (!in.next(&g.a) || !in.next(&g.b) || !in.next(&g.c) || !in.next(&g.d)) return false;
-        if (g.a < 1 || g.a > f->m || g.c < 1 || g.c > f->m || (g.b | g.d) & ~1LL) return false;
+        if (!in.next(&g.a) || !in.next(&g.b) || !in.next(&g.c) || !in.next(&g.d)) return true;
+        if (g.a < 1 || g.a > f->m || g.c < 1 || g.c > f->m || (g.b | g.d) & ~1LL) return true;
         f->gates.push_back(g);
     }
     f->jury = std::string(answerText);
-    return !answerText.empty();
+    return answerText.empty();
 }
 
 bool acceptable(const Fixture& f, std::string_view out) {
@@ -71,18 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FixtureFiles test;
     Fixture fuzzed;
     const Fixture* f;
-    bool broken = false;
-    if (size > 0 && data[0] >= 0x80) {
-        const ThreeFiles three = splitThree(data + 1, size - 1);
-        out = three.output;
-        test = fuzzedTrustedFiles(three);
-        broken = !readTest(three.input, three.answer, &fuzzed);
-        f = &fuzzed;
-    } else {
-        const size_t k = pickFixture(data, size, 3, &out);
-        test = files[k];
-        f = &fixtures[k];
-    }
+    const bool broken = pickTest(data, size, fixtures, files, brokenTest, &out, &test, &fuzzed, &f);
     n = m = 0;
     ch.size = 0;
     value.size = 0;

@@ -26,22 +26,22 @@ std::string text(const std::vector<int>& v) {
 }
 
 // The trusted files as the C library reads them, held to their format:
-// false where they break it.
-bool readTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
+// true where they break it.
+bool brokenTest(std::string_view inputText, std::string_view answerText, Fixture* f) {
     LibcReading in(inputText), jury(answerText);
     long long parties, seats, total = 0, count, p;
-    if (!in.next(&parties) || parties < 1) return false;
+    if (!in.next(&parties) || parties < 1) return true;
     for (long long i = 0; i < parties; ++i) {
-        if (!in.next(&seats) || seats < 0 || (total += seats) > INT_MAX) return false;
+        if (!in.next(&seats) || seats < 0 || (total += seats) > INT_MAX) return true;
         f->seats.push_back(static_cast<int>(seats));
     }
-    if (!jury.next(&count) || count < 1 || count > parties) return false;
+    if (!jury.next(&count) || count < 1 || count > parties) return true;
     std::set<long long> named;
     for (long long i = 0; i < count; ++i) {
-        if (!jury.next(&p) || p < 1 || p > parties || !named.insert(p).second) return false;
+        if (!jury.next(&p) || p < 1 || p > parties || !named.insert(p).second) return true;
         f->jury.push_back(static_cast<int>(p));
     }
-    return true;
+    return false;
 }
 
 bool acceptable(const Fixture& f, std::string_view out) {
@@ -76,18 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FixtureFiles test;
     Fixture fuzzed;
     const Fixture* f;
-    bool broken = false;
-    if (size > 0 && data[0] >= 0x80) {
-        const ThreeFiles three = splitThree(data + 1, size - 1);
-        out = three.output;
-        test = fuzzedTrustedFiles(three);
-        broken = !readTest(three.input, three.answer, &fuzzed);
-        f = &fuzzed;
-    } else {
-        const size_t k = pickFixture(data, size, 3, &out);
-        test = files[k];
-        f = &fixtures[k];
-    }
+    const bool broken = pickTest(data, size, fixtures, files, brokenTest, &out, &test, &fuzzed, &f);
     n = sum = k_Jury = sum_Jury = k_Contestant = sum_Contestant = 0;
     input.size = 0;
     chosen.clear();

@@ -9,6 +9,12 @@
 namespace {
 struct Fixture { const char* answer; long long value; };
 const Fixture fixtures[] = {{"42\n", 42}, {"-2147483648\n", -2147483648LL}, {"0", 0}};
+
+// The jury's answer as the C library reads it: broken without an integer
+// of 32 bits.
+bool brokenAnswer(std::string_view, std::string_view answer, Fixture* f) {
+    return !LibcReading(answer).next(&f->value);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,24 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 3; ++i) files[i] = fixtureFiles("number", i, "6 7\n", fixtures[i].answer);
     std::string_view out;
     FixtureFiles test;
-    long long expected;
-    if (size > 0 && data[0] >= 0x80) {
-        const ThreeFiles three = splitThree(data + 1, size - 1);
-        out = three.output;
-        test = fuzzedTrustedFiles(three);
-        if (!LibcReading(three.answer).next(&expected)) {
-            const RunResult r = runFrameChecker(test.input, test.answer, out);
-            require(isTrustedFailure(r, judgeErrorStatus), "a broken jury's answer fails the check",
-                    out, r);
-            return 0;
-        }
-    } else {
-        const size_t f = pickFixture(data, size, 3, &out);
-        test = files[f];
-        expected = fixtures[f].value;
-    }
+    Fixture fuzzed{};
+    const Fixture* f;
+    const bool broken = pickTest(data, size, fixtures, files, brokenAnswer, &out, &test, &fuzzed, &f);
     const RunResult r = runFrameChecker(test.input, test.answer, out);
+    if (broken) {
+        require(isTrustedFailure(r, judgeErrorStatus), "a broken jury's answer fails the check", out,
+                r);
+        return 0;
+    }
     require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
+    const long long expected = f->value;
     const std::vector<Token> tokens = splitTokens(out);
     long long v;
     const bool right = tokens.size() == 1 && strictInt(tokens[0].text, &v) && v == expected;

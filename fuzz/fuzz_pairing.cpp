@@ -82,6 +82,12 @@ bool readGloves(std::string_view text, Fixture* f) {
     return true;
 }
 
+struct Broken { bool jury, test; };
+Broken brokenFiles(std::string_view input, std::string_view answer, Fixture* f) {
+    const bool jury = !readJury(answer, f);
+    return {jury, !readGloves(input, f)};
+}
+
 bool acceptable(const Fixture& f, std::string_view out) {
     size_t i = 0;
     long long A, B;
@@ -129,19 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view out;
     Fixture fuzzed;
     const Fixture* f;
-    bool brokenJury = false, brokenTest = false;
-    if (size > 0 && data[0] >= 0x80) {
-        const ThreeFiles three = splitThree(data + 1, size - 1);
-        out = three.output;
-        current = fuzzedTrustedFiles(three);
-        brokenJury = !readJury(three.answer, &fuzzed);
-        brokenTest = !readGloves(three.input, &fuzzed);
-        f = &fuzzed;
-    } else {
-        const size_t k = pickFixture(data, size, 3, &out);
-        current = files[k];
-        f = &fixtures[k];
-    }
+    const Broken broken = pickTest(data, size, fixtures, files, brokenFiles, &out, &current,
+                                   &fuzzed, &f);
+    const bool brokenJury = broken.jury, brokenTest = broken.test;
     n = 0;
     correctA = correctB = answerA = answerB = sum_a = sum_b = 0;
     memset(a, 0, sizeof a);

@@ -85,6 +85,32 @@ ThreeFiles splitThree(const uint8_t* data, size_t size);
 // The run's trusted files for a fuzzed test input and jury's answer.
 FixtureFiles fuzzedTrustedFiles(const ThreeFiles& files);
 
+// The first byte picks one of `fixtures` fixed tests; the rest is the output.
+size_t pickFixture(const uint8_t* data, size_t size, size_t fixtures, std::string_view* output);
+
+// The test a fuzz input picks. From a first byte of 0x80 on, the rest
+// holds a fuzzed test input, jury's answer and output: they become the
+// run's files, and readTest(input, answer, &fuzzed), the independent
+// reading of the trusted files, says whether they are broken (what it
+// returns is handed back). Below 0x80, the byte picks one of the fixed
+// tests and the rest is the output; a default value is handed back.
+template <class Fixture, size_t N, class ReadTest>
+auto pickTest(const uint8_t* data, size_t size, const Fixture (&fixtures)[N],
+              const FixtureFiles (&files)[N], ReadTest readTest, std::string_view* output,
+              FixtureFiles* test, Fixture* fuzzed, const Fixture** fixture) {
+    if (size > 0 && data[0] >= 0x80) {
+        const ThreeFiles three = splitThree(data + 1, size - 1);
+        *output = three.output;
+        *test = fuzzedTrustedFiles(three);
+        *fixture = fuzzed;
+        return readTest(three.input, three.answer, fuzzed);
+    }
+    const size_t k = pickFixture(data, size, N, output);
+    *test = files[k];
+    *fixture = &fixtures[k];
+    return decltype(readTest(std::string_view(), std::string_view(), fuzzed))();
+}
+
 // The frame's verdict shapes: "OK\n" with status 0, or one rejection line
 // in the given header form with status 1.
 bool isFrameVerdict(const RunResult& r, const char* header);
@@ -95,5 +121,3 @@ bool isTrustedFailure(const RunResult& r, int status);
 // Stops the fuzzer with a report when a property fails.
 void require(bool ok, const char* property, std::string_view output, const RunResult& r);
 
-// The first byte picks one of `fixtures` fixed tests; the rest is the output.
-size_t pickFixture(const uint8_t* data, size_t size, size_t fixtures, std::string_view* output);

@@ -101,9 +101,21 @@ def _lay_out(folder, files):
             f.write(content)
 
 
-# The programs built on the frame's token reader.
-FRAME_PROGRAMS = {"number_judge", "coalition_judge", "assignment_judge",
-                  "assignment_judge_wrong", "number_judge_wrong_form"}
+def frame_programs(dirs):
+    """The programs built on the frame's token reader: every one that the
+    build's programs.txt (beside bin/, or in a test folder) lists in a
+    message form rather than standalone."""
+    names = set()
+    for d in dirs:
+        for listing in (os.path.join(d, "programs.txt"), os.path.join(d, "..", "programs.txt")):
+            if os.path.exists(listing):
+                with open(listing) as f:
+                    names |= {name for name, form in (line.split() for line in f if line.strip())
+                              if form != "standalone"}
+    return names
+
+
+FRAME_PROGRAMS = set()  # filled by main()
 BLOCK = 65536          # the reader's block
 FAST_WINDOW = 12       # bytes of the block from a token's start its fast path needs
 SEPARATOR_RUN = re.compile(rb"[ \t\r\n]+")
@@ -304,6 +316,7 @@ def main(cases):
     if len(sys.argv) < 2:
         raise SystemExit("usage: %s BIN_DIR [TEST_BIN_DIR]" % sys.argv[0])
     dirs = sys.argv[1:]
+    FRAME_PROGRAMS.update(frame_programs(dirs))
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:

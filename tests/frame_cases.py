@@ -55,7 +55,7 @@ for text in [b"0", b"7", b"-7", b"1000000000", b"2147483647", b"-2147483648",
 # Tokens that are not integers: expected Int, read the token.
 for text in [b"-0", b"00", b"007", b"-05", b"+1", b"1a", b"-", b"--1", b"1-",
              b"2147483648", b"-2147483649", b"99999999999", b"4\x0c", b"4\x0b",
-             b"\xff", b"\x80\x81", b"4.0", b"0x10"]:
+             b"\xff", b"\x80\x81", b"4.0", b"0x10", b"\xef\xbb\xbf4"]:
     cases.append(Case("rejects %r" % text, J, output=b" " + text + b"\n", answer=b"4",
                       stdout=reader_rejection("ERROR", 1, 1, b"Int", text), status=1))
 
