@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "interface.h"
@@ -84,6 +85,8 @@ bool check(long long A, long long B, long long x, long long y, int t) {
 }
 
 int main(int argc, char** argv) {
+    // No exceptions: an allocation that fails is a checker failure.
+    std::set_new_handler([] { leaveFailure("out of memory"); });
     CheckFiles files;
     if (!readCommandLine(argc, argv, &files)) leaveWrongCall();
     input = files.input;

@@ -16,6 +16,7 @@ texts, moved (see for_interface()).
 import concurrent.futures
 import os
 import re
+import resource
 import subprocess
 import sys
 import tempfile
@@ -41,7 +42,7 @@ class Case:
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=60, verdict_to=None, variants=True, stdin=None, extra=None,
-                 expect_files=None, native=True):
+                 expect_files=None, native=True, address_space_mib=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -61,6 +62,10 @@ class Case:
         # A row written for the native interface, to be mapped to the one
         # the programs were built with; False: a row of that interface.
         self.native = native
+        # A bound on the program's address space (RLIMIT_AS), to make an
+        # allocation fail; such rows are skipped under the sanitizers, whose
+        # shadow memory needs far more.
+        self.address_space_mib = address_space_mib
 
 
 def rejection(form, line, message):
@@ -252,6 +257,9 @@ def run_case(case, dirs):
             stdout, close_stdout = out, None
             if case.verdict_to is CLOSED:
                 close_stdout = lambda: os.close(1)
+            elif case.address_space_mib is not None:
+                limit = case.address_space_mib * 1024 * 1024
+                close_stdout = lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
             elif case.verdict_to is not None:
                 stdout = open(case.verdict_to, "wb")
             stdin, feed = subprocess.DEVNULL, None
@@ -321,6 +329,8 @@ def main(cases):
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:
         raise SystemExit("rows named twice: %s" % ", ".join(sorted(duplicates)))
+    if os.environ.get("CHECKERS_SANITIZED") == "1":
+        cases = [case for case in cases if case.address_space_mib is None]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     workers = min(8, os.cpu_count() or 1)
