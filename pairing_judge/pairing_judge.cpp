@@ -91,13 +91,16 @@ int main(int argc, char** argv) {
     if (!readCommandLine(argc, argv, &files)) leaveWrongCall();
     input = files.input;
     correct = files.answer;
-    // Opened in the order of the command line, the first failure named.
+    if (files.output != nullptr) answer = files.output;
+    // Opened in the order of the command line; the first that fails is named.
     for (const int i : files.order) {
-        if (i == 0) f_input = open(input);
-        if (i == 2) f_correct = open(correct);
-        if (i == 1 && files.output != nullptr) f_answer = open(answer = files.output);
+        if (i == 0)
+            f_input = open(input);
+        else if (i == 1)
+            f_answer = files.output != nullptr ? open(answer) : stdin;
+        else
+            f_correct = open(correct);
     }
-    if (files.output == nullptr) f_answer = stdin;
 
     long long juryTotal;
     if (!readTrusted(f_correct, "jury's answer", &correctA) ||
