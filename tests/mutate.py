@@ -229,7 +229,7 @@ class Worker:
 
 
 def main():
-    workers = int(sys.argv[1]) if len(sys.argv) > 1 else max(1, (os.cpu_count() or 2) // 2)
+    workers = int(sys.argv[1]) if len(sys.argv) > 1 else max(2, (os.cpu_count() or 2) // 2)
     workers = min(workers, len(FAULTS))
     files = sources()
     scratch = tempfile.mkdtemp(prefix="checker-mutate-")
