@@ -25,3 +25,14 @@ RunResult runFrameChecker(const char* inputPath, const char* answerPath, std::st
     checker = nullptr;
     return r;
 }
+
+bool frameVerdict(const FixtureFiles& test, std::string_view output, bool broken, RunResult* r) {
+    *r = runFrameChecker(test.input, test.answer, output);
+    if (broken) {
+        require(isTrustedFailure(*r, judgeErrorStatus), "broken trusted data fails the check",
+                output, *r);
+        return false;
+    }
+    require(isFrameVerdict(*r, "ERROR"), "one verdict line in the ERROR form", output, *r);
+    return true;
+}

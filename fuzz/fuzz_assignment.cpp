@@ -75,12 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     n = m = 0;
     ch.size = 0;
     value.size = 0;
-    const RunResult r = runFrameChecker(test.input, test.answer, out);
-    if (broken) {
-        require(isTrustedFailure(r, judgeErrorStatus), "broken trusted data fails the check", out, r);
-        return 0;
-    }
-    require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
+    RunResult r;
+    if (!frameVerdict(test, out, broken, &r)) return 0;
     require((r.status == 0) == acceptable(*f, out),
             "accepted exactly when the assignment or the claim is right", out, r);
     return 0;

@@ -80,12 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     n = sum = k_Jury = sum_Jury = k_Contestant = sum_Contestant = 0;
     input.size = 0;
     chosen.clear();
-    const RunResult r = runFrameChecker(test.input, test.answer, out);
-    if (broken) {
-        require(isTrustedFailure(r, judgeErrorStatus), "broken trusted data fails the check", out, r);
-        return 0;
-    }
-    require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
+    RunResult r;
+    if (!frameVerdict(test, out, broken, &r)) return 0;
     require((r.status == 0) == acceptable(*f, out),
             "accepted exactly when the coalition is right", out, r);
     return 0;

@@ -26,13 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fixture fuzzed{};
     const Fixture* f;
     const bool broken = pickTest(data, size, fixtures, files, brokenAnswer, &out, &test, &fuzzed, &f);
-    const RunResult r = runFrameChecker(test.input, test.answer, out);
-    if (broken) {
-        require(isTrustedFailure(r, judgeErrorStatus), "a broken jury's answer fails the check", out,
-                r);
-        return 0;
-    }
-    require(isFrameVerdict(r, "ERROR"), "one verdict line in the ERROR form", out, r);
+    RunResult r;
+    if (!frameVerdict(test, out, broken, &r)) return 0;
     const long long expected = f->value;
     const std::vector<Token> tokens = splitTokens(out);
     long long v;

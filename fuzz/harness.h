@@ -52,6 +52,11 @@ FixtureFiles fixtureFiles(const char* task, int i, const std::string& input,
 // Runs a frame checker (InputChecker::check) on the given input and answer
 // files.
 RunResult runFrameChecker(const char* inputPath, const char* answerPath, std::string_view output);
+// The same, held to what every frame checker owes: a checker failure naming
+// a trusted file exactly when the trusted files are broken, and otherwise
+// one verdict line in the ERROR form. True when a verdict was given, for
+// the task's own properties to be checked.
+bool frameVerdict(const FixtureFiles& test, std::string_view output, bool broken, RunResult* r);
 
 // Independent views of a contestant's output.
 struct Token {
