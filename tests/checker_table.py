@@ -129,8 +129,9 @@ SEPARATOR_RUN = re.compile(rb"[ \t\r\n]+")
 def variants(case):
     """The same row on outputs that only separators tell apart, so that the
     verdict must be the same:
-    - wide: 16 more spaces after every token, so that each token is taken
-      by readInt's fast path (a short output otherwise never is);
+    - wide: 16 more spaces after every token, so that each token lies
+      within readInt's fast path window (12 bytes of the block from its
+      start), which most rows' short outputs don't give;
     - split: the output moved by spaces until its first token starts on the
       last byte of the reader's first block, so that it is read across two.
     Spaces change no line number. Rows without such an output keep one run."""

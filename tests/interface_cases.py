@@ -57,6 +57,12 @@ def kattis():
         run("FEEDBACK_DIR missing [pairing_judge]", P, input=GLOVES, answer=b"1 1",
             args=("input.txt", "answer.txt", "elsewhere"), stderr=b"can't open: elsewhere\n",
             status=3),
+        # A file where FEEDBACK_DIR should be: found at the start, so that not
+        # even an acceptance passes with the system misconfigured.
+        *[run("FEEDBACK_DIR a file, %s" % what, answer=b"42", output=output,
+              args=("input.txt", "answer.txt", "notes.txt"), extra={"notes.txt": b""},
+              stderr=b"can't open: notes.txt\n", status=3)
+          for what, output in (("accepted", b"42"), ("rejected", b"41"))],
         run("judgemessage.txt can't be written", answer=b"42", output=b"41",
             extra={"feedback": DIRECTORY, "feedback/judgemessage.txt": DIRECTORY},
             stderr=b"can't write the verdict\n", status=3),
