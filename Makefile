@@ -11,7 +11,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = ctest --test-dir $(1) --output-on-failure -j $(JOBS)
 
 .PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean \
-	kattis cms testlib
+	kattis cms testlib ejudge
 
 all: build
 
@@ -27,7 +27,7 @@ test: build
 
 # The same checkers for another judging system's convention, in
 # build-INTERFACE/bin, tested by the whole suite.
-kattis cms testlib:
+kattis cms testlib ejudge:
 	@$(call configure,build-$@,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@)
 	@$(call compile,build-$@)
 	@$(call suite,build-$@)

@@ -3,9 +3,14 @@
 // outcome (accepted, rejected with a text, checker failure) leaves the
 // process. There is one definition of these per judging system's
 // convention, and a program is built with one of them by the object it
-// links: native.cpp, kattis.cpp, cms.cpp or testlib.cpp. The checkers know
-// none of them; they hand over the texts their native form writes.
+// links (native, kattis, cms, testlib or ejudge). The checkers know none
+// of them; they hand over the texts their native form writes.
 #pragma once
+
+// Which program this is: its name and the project's version, set by the
+// build in a small object of each program's own.
+extern const char checkerProgram[];
+extern const char checkerVersion[];
 
 // The files of a check as the command line names them; output is null when
 // the contestant's output is standard input. order lists the three (0 input,
@@ -33,6 +38,8 @@ extern const NativeConventions nativeConventions;
 enum class Rejection { malformed, wrong };
 
 // Reads the command line into files; false when it is not the interface's.
+// --version or --help as the only argument is answered here, and the
+// process ends.
 bool readCommandLine(int argc, char** argv, CheckFiles* files);
 
 // Checker failures: a wrong call, a file that can't be opened (named by

@@ -3,10 +3,13 @@
 // contestant's output is standard input, whatever it is (a file or a pipe:
 // no path is needed, so an empty chroot will do). Accepted: exit 42;
 // rejected: exit 43 with the verdict's text, exactly, in
-// FEEDBACK_DIR/judgemessage.txt.
+// FEEDBACK_DIR/judgemessage.txt. A checker failure exits 3 with its reason
+// on standard error and in FEEDBACK_DIR/judgeerror.txt.
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 
+#include "common.h"
 #include "interface.h"
 #include "system.h"
 
@@ -14,11 +17,21 @@ namespace {
 int feedback = -1;  // FEEDBACK_DIR, opened once: a trailing '/' or none is the same
 }  // namespace
 
+const char interfaces::name[] = "kattis";
 const char interfaces::usageArguments[] =
     "TEST_INPUT JURY_ANSWER FEEDBACK_DIR [ARGUMENTS...] < CONTESTANT_OUTPUT";
+const int interfaces::failureStatus = 3;
+
+// problemtools shows the files of the feedback directory and nothing of
+// standard error; DOMjudge and BAPCtools read judgeerror.txt too. A file
+// that can't be written there changes nothing else.
+void interfaces::writeFailure(const char* text, const char* more) {
+    fprintf(stderr, "%s%s\n", text, more);
+    if (feedback >= 0) writeWhole(feedback, "judgeerror.txt", text, more, "\n");
+}
 
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
-    if (argc > 0) interfaces::programName = argv[0];
+    interfaces::answerQuery(argc, argv);
     if (argc < 4) return false;
     feedback = open(argv[3], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (feedback < 0) leaveCantOpen(argv[3]);
@@ -31,6 +44,7 @@ void writeAcceptance(const char*) {}
 void leaveAccepted() { exit(42); }
 
 void leaveRejected(const char* text, Rejection) {
-    interfaces::writeWhole(feedback, "judgemessage.txt", text);
+    if (!interfaces::writeWhole(feedback, "judgemessage.txt", text))
+        leaveFailure("can't write the verdict");
     exit(43);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common.h"
 #include "interface.h"
 
 namespace {
@@ -13,7 +14,11 @@ void flushVerdict() {
 }
 }  // namespace
 
+const char interfaces::name[] = "native";
+const char interfaces::usageArguments[] = "TEST_INPUT CONTESTANT_OUTPUT JURY_ANSWER";
+
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
+    interfaces::answerQuery(argc, argv);
     if (argc != 4) return false;
     *files = {argv[1], argv[2], argv[3], {0, 1, 2}};
     return true;

@@ -9,7 +9,7 @@ a verdict is run twice more, on the same output laid out so that the
 reader takes another road to the same verdict (see variants()).
 
 The rows are written for the native interface. When the programs were
-built for another (CHECKERS_INTERFACE set to kattis, cms or testlib), each
+built for another (CHECKERS_INTERFACE set to kattis, cms, testlib or ejudge), each
 row is mapped to what that interface must do with the same files: the same
 texts, moved (see for_interface()).
 """
@@ -25,6 +25,13 @@ import tempfile
 MISSING = object()    # no file at that path
 DIRECTORY = object()  # a directory at that path
 CLOSED = object()     # standard output closed
+
+
+class Symlink:
+    """A file slot that is a symbolic link to target."""
+
+    def __init__(self, target):
+        self.target = target
 
 DEFAULT_NAMES = ("input.txt", "output.txt", "answer.txt")
 
@@ -42,7 +49,8 @@ class Case:
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=60, verdict_to=None, variants=True, stdin=None, extra=None,
-                 expect_files=None, native=True, address_space_mib=None):
+                 expect_files=None, native=True, address_space_mib=None, stderr_to=None,
+                 cms=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -66,6 +74,12 @@ class Case:
         # allocation fail; such rows are skipped under the sanitizers, whose
         # shadow memory needs far more.
         self.address_space_mib = address_space_mib
+        # Standard error sent elsewhere (a path such as /dev/full); stderr is
+        # then what is expected to have been captured (nothing).
+        self.stderr_to = stderr_to
+        # The exact line the cms build writes on standard error for this
+        # row's rejection, where the row shows how it escapes the text.
+        self.cms = cms
 
 
 def rejection(form, line, message):
@@ -102,22 +116,23 @@ def _lay_out(folder, files):
         if content is DIRECTORY:
             os.mkdir(path)
             continue
+        if isinstance(content, Symlink):
+            os.symlink(content.target, path)
+            continue
         with open(path, "wb") as f:
             f.write(content)
 
 
-def frame_programs(dirs):
-    """The programs built on the frame's token reader: every one that the
-    build's programs.txt (beside bin/, or in a test folder) lists in a
-    message form rather than standalone."""
-    names = set()
+def listed_programs(dirs):
+    """Every program the build's programs.txt lists (and the test
+    programs' list beside the test programs): name -> message form."""
+    programs = {}
     for d in dirs:
         for listing in (os.path.join(d, "programs.txt"), os.path.join(d, "..", "programs.txt")):
             if os.path.exists(listing):
                 with open(listing) as f:
-                    names |= {name for name, form in (line.split() for line in f if line.strip())
-                              if form != "standalone"}
-    return names
+                    programs.update(line.split()[:2] for line in f if line.strip())
+    return programs
 
 
 FRAME_PROGRAMS = set()  # filled by main()
@@ -158,6 +173,7 @@ def variants(case):
 
 
 INTERFACE = os.environ.get("CHECKERS_INTERFACE", "native")
+VERSION = os.environ.get("CHECKERS_VERSION", "")
 FAILURE = 3  # every checker failure's status in the judging systems' interfaces
 READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: (Int|EOF), read: ")
 
@@ -168,10 +184,20 @@ def malformed(text):
     return bool(READER_FORM.match(text)) or text == b"Incorrect output format"
 
 
-def one_line(text):
-    """A text as CMS shows it: line feeds made spaces, one at the end."""
-    return text[:-1].replace(b"\n", b" ") + b"\n" if text.endswith(b"\n") \
-        else text.replace(b"\n", b" ") + b"\n"
+def cms_text(text):
+    """A text as the cms build writes it on standard error: one line (the
+    final line feed dropped, the others made spaces) of printable ASCII,
+    every other byte, and '\\' and '%', written as \\xNN."""
+    if text.endswith(b"\n"):
+        text = text[:-1]
+    escaped = b"".join(bytes([c]) if 0x20 <= c <= 0x7e and c not in b"\\%" else b"\\x%02X" % c
+                       for c in text.replace(b"\n", b" "))
+    return escaped + b"\n"
+
+
+# The testlib way of calling a checker, with each system's statuses:
+# (accepted, wrong answer, the output's form, checker failure).
+TESTLIB_STATUSES = {"testlib": (0, 1, 2, 3), "ejudge": (0, 5, 4, 6)}
 
 
 def for_interface(case):
@@ -180,12 +206,15 @@ def for_interface(case):
     handed): those are the interface's own rows.
 
     kattis: P INPUT ANSWER FEEDBACK_DIR < OUTPUT; accepted 42, rejected 43
-      with the text in FEEDBACK_DIR/judgemessage.txt.
+      with the text in FEEDBACK_DIR/judgemessage.txt; a checker failure
+      exits 3 with its message on standard error and in
+      FEEDBACK_DIR/judgeerror.txt.
     cms: P INPUT ANSWER OUTPUT; 1.0 or 0.0 on standard output, the text as
-      one line on standard error (translate:success when accepted), exit 0.
-    testlib: P INPUT OUTPUT ANSWER; the text on standard error, exit 0, 1
-      (wrong answer) or 2 (the output's form).
-    Every checker failure exits 3 with the native message."""
+      one line of printable ASCII on standard error (translate:success when
+      accepted), exit 0; a failure exits 3 with its message so written.
+    testlib, ejudge: P INPUT OUTPUT ANSWER; the text on standard error, the
+      system's status for an acceptance, a wrong answer or the output's
+      form (see TESTLIB_STATUSES)."""
     if INTERFACE == "native" or not case.native:
         return case
     if len(case.args) != 3:
@@ -211,25 +240,32 @@ def for_interface(case):
         if case.verdict_to is not None:
             return None  # the verdict goes to standard error
         order = [i, o, a]
+    text = cms_text if INTERFACE == "cms" else (lambda t: t)
+    statuses = TESTLIB_STATUSES.get(INTERFACE)
+    failure = statuses[3] if statuses else FAILURE
     mapped.stdout, mapped.stderr = b"", b""
     if case.verdict_to is not None:  # cms: the score can't be written
-        mapped.status, mapped.stderr = FAILURE, case.stderr
+        mapped.status, mapped.stderr = failure, text(case.stderr)
     elif accepted:
         mapped.status, mapped.stdout, mapped.stderr = {
-            "kattis": (42, b"", b""), "cms": (0, b"1.0\n", b"translate:success\n"),
-            "testlib": (0, b"", case.stdout)}[INTERFACE]
+            "kattis": (42, b"", b""), "cms": (0, b"1.0\n", b"translate:success\n")
+        }.get(INTERFACE, (0, b"", case.stdout))
         if INTERFACE == "kattis":
             mapped.expect_files["feedback/judgemessage.txt"] = None
+            mapped.expect_files["feedback/judgeerror.txt"] = None
     elif rejected:
         if INTERFACE == "kattis":
             mapped.status = 43
             mapped.expect_files["feedback/judgemessage.txt"] = case.stdout
+            mapped.expect_files["feedback/judgeerror.txt"] = None
         elif INTERFACE == "cms":
-            mapped.status, mapped.stdout, mapped.stderr = 0, b"0.0\n", one_line(case.stdout)
+            line = cms_text(case.stdout) if case.cms is None else case.cms + b"\n"
+            mapped.status, mapped.stdout, mapped.stderr = 0, b"0.0\n", line
         else:
-            mapped.status, mapped.stderr = (2 if malformed(case.stdout) else 1), case.stdout
+            mapped.status = statuses[2] if malformed(case.stdout) else statuses[1]
+            mapped.stderr = case.stdout
     else:
-        mapped.status, mapped.stderr = FAILURE, case.stderr
+        message = case.stderr
         if case.stderr.startswith(b"can't open: "):
             # The first path that can't be opened in the interface's order.
             def bad(path):
@@ -239,7 +275,11 @@ def for_interface(case):
                 culprit = next((p for p in order if bad(p)), None)
             if culprit is None:
                 return None
-            mapped.stderr = b"can't open: %s\n" % culprit.encode()
+            message = b"can't open: %s\n" % culprit.encode()
+        mapped.status, mapped.stderr = failure, text(message)
+        if INTERFACE == "kattis":
+            mapped.expect_files["feedback/judgemessage.txt"] = None
+            mapped.expect_files["feedback/judgeerror.txt"] = message
     return mapped
 
 
@@ -255,7 +295,7 @@ def run_case(case, dirs):
             command = [find_program("peak_rss", dirs), rss_file] + command
         with tempfile.TemporaryFile(dir=folder) as out, \
                 tempfile.TemporaryFile(dir=folder) as err:
-            stdout, close_stdout = out, None
+            stdout, stderr, close_stdout = out, err, None
             if case.verdict_to is CLOSED:
                 close_stdout = lambda: os.close(1)
             elif case.address_space_mib is not None:
@@ -263,16 +303,20 @@ def run_case(case, dirs):
                 close_stdout = lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
             elif case.verdict_to is not None:
                 stdout = open(case.verdict_to, "wb")
+            if case.stderr_to is not None:
+                stderr = open(case.stderr_to, "wb")
             stdin, feed = subprocess.DEVNULL, None
             if case.stdin is not None and case.stdin[0] == "file":
                 stdin = open(os.path.join(folder, case.stdin[1]), "rb")
             elif case.stdin is not None:
                 stdin, feed = subprocess.PIPE, case.stdin[1]
             proc = subprocess.Popen(command, cwd=folder, stdin=stdin,
-                                    stdout=stdout, stderr=err, start_new_session=True,
+                                    stdout=stdout, stderr=stderr, start_new_session=True,
                                     preexec_fn=close_stdout)
             if stdout is not out:
                 stdout.close()
+            if stderr is not err:
+                stderr.close()
             if feed is not None:
                 try:
                     proc.stdin.write(feed)
@@ -325,7 +369,8 @@ def main(cases):
     if len(sys.argv) < 2:
         raise SystemExit("usage: %s BIN_DIR [TEST_BIN_DIR]" % sys.argv[0])
     dirs = sys.argv[1:]
-    FRAME_PROGRAMS.update(frame_programs(dirs))
+    FRAME_PROGRAMS.update(name for name, form in listed_programs(dirs).items()
+                          if form != "standalone")
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:

@@ -41,7 +41,7 @@ run() {
               < "$root/$output" || status=$?
             text=$(cat "$root/feedback/judgemessage.txt" 2>/dev/null || true) ;;
     cms) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}answer.txt" "${at}$output" 2>&1) || status=$? ;;
-    testlib) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}$output" "${at}answer.txt" 2>&1) || status=$? ;;
+    testlib|ejudge) text=$(in_root "${at}number_judge" "${at}input.txt" "${at}$output" "${at}answer.txt" 2>&1) || status=$? ;;
   esac
   echo "$status $text"
 }
@@ -54,6 +54,7 @@ case "$interface" in
 translate:success" want_wrong="0 0.0
 $wrong" ;;
   testlib) want_right="0 OK" want_wrong="1 $wrong" ;;
+  ejudge) want_right="0 OK" want_wrong="5 $wrong" ;;
   *) echo "unknown interface: $interface"; exit 1 ;;
 esac
 

@@ -59,6 +59,36 @@ for text in [b"-0", b"00", b"007", b"-05", b"+1", b"1a", b"-", b"--1", b"1-",
     cases.append(Case("rejects %r" % text, J, output=b" " + text + b"\n", answer=b"4",
                       stdout=reader_rejection("ERROR", 1, 1, b"Int", text), status=1))
 
+# A token's bytes in the verdict's text: as they are, but in the cms build
+# (the exact line given), where the text is printable ASCII with every other
+# byte, and '\\' and '%', written \\xNN. (token, cms's read text); the
+# native read text is the token's first 99 bytes, up to a NUL.
+TOKEN_BYTES = [
+    (b"4\x012", rb"4\x012"), (b"4\x022", rb"4\x022"), (b"4\x032", rb"4\x032"),
+    (b"4\x042", rb"4\x042"), (b"4\x052", rb"4\x052"), (b"4\x062", rb"4\x062"),
+    (b"4\x072", rb"4\x072"), (b"4\x082", rb"4\x082"), (b"4\x0B2", rb"4\x0B2"),
+    (b"4\x0C2", rb"4\x0C2"), (b"4\x0E2", rb"4\x0E2"), (b"4\x0F2", rb"4\x0F2"),
+    (b"4\x102", rb"4\x102"), (b"4\x112", rb"4\x112"), (b"4\x122", rb"4\x122"),
+    (b"4\x132", rb"4\x132"), (b"4\x142", rb"4\x142"), (b"4\x152", rb"4\x152"),
+    (b"4\x162", rb"4\x162"), (b"4\x172", rb"4\x172"), (b"4\x182", rb"4\x182"),
+    (b"4\x192", rb"4\x192"), (b"4\x1A2", rb"4\x1A2"), (b"\x1B[31m4", rb"\x1B[31m4"),
+    (b"4\x1C2", rb"4\x1C2"), (b"4\x1D2", rb"4\x1D2"), (b"4\x1E2", rb"4\x1E2"),
+    (b"4\x1F2", rb"4\x1F2"), (b"4\x7F", rb"4\x7F"), (b"\x804", rb"\x804"),
+    (b"4\xFF", rb"4\xFF"), (b"a\\b", rb"a\x5Cb"), (b"50%", rb"50\x25"),
+    (b"%s%d", rb"\x25s\x25d"), (b"!~", rb"!~"),
+    (b"caf\xC3\xA9", rb"caf\xC3\xA9"), (b"\xC2\xA9", rb"\xC2\xA9"),
+    (b"\xC2\xA04", rb"\xC2\xA04"), (b"\xE2\x82\xAC4", rb"\xE2\x82\xAC4"),
+    # A two-byte character cut by the 99-byte limit: its first byte alone.
+    (b"a" * 98 + b"\xC3\xA9", b"a" * 98 + rb"\xC3"),
+    # A NUL ends the text, in every build.
+    (b"ab\x00cd", b"ab"),
+]
+for token, cms in TOKEN_BYTES:
+    shown = token[:99].split(b"\x00")[0]
+    cases.append(Case("token bytes %r in the verdict" % token, J, output=token + b"\n",
+                      answer=b"4", stdout=reader_rejection("ERROR", 1, 1, b"Int", shown),
+                      status=1, cms=b"ERROR[line:1,token:1] expected: Int, read: " + cms))
+
 LONG = b"1" * 150
 cases += [
     # A NUL byte belongs to the token: "4\0" is not the number 4. The read
