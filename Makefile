@@ -20,7 +20,7 @@ build:
 	@$(call compile,$(BUILD))
 
 demo: build
-	@python3 examples/demo.py $(BUILD)/bin
+	@python3 tests/demo.py $(BUILD)
 
 test: build
 	@$(call suite,$(BUILD))

@@ -135,14 +135,14 @@ namespace {
 char verdictText[2048];
 }  // namespace
 
-void TextFile::error(char* message) {
+void TextFile::error(const char* message) {
     snprintf(verdictText, sizeof verdictText, "%s[line:%d] %s\n", verdictHeader, lineNo, message);
     leaveRejected(verdictText, Rejection::wrong);
 }
 
 // A range text names a well-formed number outside its range: a wrong
 // answer. "Int" and "EOF" name the output's form.
-void TextFile::err(const char* expected, char* read) {
+void TextFile::err(const char* expected, const char* read) {
     snprintf(verdictText, sizeof verdictText, "%s[line:%d,token:%d] expected: %s, read: %s\n",
              verdictHeader, lineNo, tokenNo, expected, read);
     const bool range = strncmp(expected, "Int[", 4) == 0;

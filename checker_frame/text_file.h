@@ -12,9 +12,9 @@
 
 class TextFile {
 public:
-    FILE* inputFile;    // test input, trusted: readIntUnchecked only
-    FILE* correctFile;  // jury's answer, trusted
-    FILE* answerFile;   // contestant's output: the token reader only
+    FILE* inputFile;    // the test input (trusted): readIntUnchecked only
+    FILE* correctFile;  // the jury's answer (trusted): readIntUnchecked, readCharUnchecked
+    FILE* answerFile;   // the contestant's output: the token reader only
     int lineNo;         // line of the most recently delivered token
     int tokenNo;        // tokens delivered from answerFile so far
 
@@ -26,11 +26,13 @@ public:
     // contestant's output from standard input.
     int init(const char* inputPath, const char* answerPath, const char* correctPath);
 
-    // Rejections: the one line of the native form (on standard output,
-    // exit status 1), handed to the program's interface, which ends the
-    // process.
-    [[noreturn]] void error(char* message);
-    [[noreturn]] void err(const char* expected, char* read);
+    // Rejections of the contestant's output: the one line of the native
+    // form (on standard output, exit status 1), handed to the program's
+    // interface, which ends the process. error takes the checker's own text
+    // ("Wrong answer: ..."), a literal or a buffer; err the reader's
+    // expected and read texts.
+    [[noreturn]] void error(const char* message);
+    [[noreturn]] void err(const char* expected, const char* read);
     // The acceptance, the last thing check() does; the process ends when
     // main has it back.
     void accept();

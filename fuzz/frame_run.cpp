@@ -33,6 +33,6 @@ bool frameVerdict(const FixtureFiles& test, std::string_view output, bool broken
                 output, *r);
         return false;
     }
-    require(isFrameVerdict(*r, "ERROR"), "one verdict line in the ERROR form", output, *r);
+    require(isFrameVerdict(*r, verdictHeader), "one verdict line in the program's form", output, *r);
     return true;
 }

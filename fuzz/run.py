@@ -1,8 +1,17 @@
-"""Runs every fuzz target for a while, all at once, each from a seed corpus
-made of the examples (the first byte of a seed picks the fixed test, or
-from 0x80 on says that the seed holds a test input, jury's answer and
-output of its own). Usage: run.py FUZZ_BIN_DIR SECONDS. Exits 1 when any
-target finds a fault; the input that shows it is left in
+"""Runs every fuzz target of a build for a while, all at once, each from
+seeds made of the tasks' examples. Usage: run.py FUZZ_BIN_DIR SECONDS.
+
+The targets are FUZZ_BIN_DIR/targets.txt ("TARGET KIND FOLDER" a line):
+- reader, trusted: the frame's readers; seeds from every task's examples,
+  a first byte 0 or 1 picking the mode;
+- output: a frame program on the sample test of its task's table (SAMPLE),
+  whose files are handed over by FUZZ_TEST_INPUT and FUZZ_JURY_ANSWER;
+  seeds are the sample's outputs and the task's example outputs;
+- model: a task's own fuzz.cpp; the first byte of a seed picks one of its
+  fixed tests, or from 0x80 on says that the seed holds a test input, a
+  jury's answer and an output of its own (each example's).
+
+Exits 1 when any target finds a fault; the input that shows it is left in
 FUZZ_BIN_DIR/findings/. The targets keep every file of a run in memory:
 nothing is left behind but the corpus and the findings."""
 import glob
@@ -11,22 +20,9 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-EXAMPLES = os.path.join(HERE, "..", "examples")
-
-# target: [(selector byte, example folder)]; a selector of 0x80 makes seeds
-# of the example's own three files, TRUSTED seeds of its trusted files alone.
-TRUSTED = "trusted"
-SEEDS = {
-    "fuzz_reader": [(0, "number"), (1, "number"), (0, "coalition"), (1, "coalition"),
-                    (0, "assignment/solvable")],
-    "fuzz_trusted": [(s, e) for s in range(2) for e in ("coalition", "assignment/solvable")]
-                    + [(TRUSTED, "pairing")],
-    "fuzz_number": [(0, "number"), (1, "number"), (0x80, "number")],
-    "fuzz_coalition": [(0, "coalition"), (1, "coalition"), (0x80, "coalition")],
-    "fuzz_assignment": [(0, "assignment/solvable"), (1, "assignment/impossible"),
-                        (0x80, "assignment/solvable"), (0x80, "assignment/impossible")],
-    "fuzz_pairing": [(0, "pairing"), (1, "pairing"), (0x80, "pairing")],
-}
+ROOT = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+import checker_table  # noqa: E402  (the tables, for each task's SAMPLE)
 
 
 def read(path):
@@ -34,25 +30,42 @@ def read(path):
         return f.read()
 
 
-def make_seeds(folder, target, seeds):
-    os.makedirs(folder, exist_ok=True)
-    for selector, example in seeds:
-        here = os.path.join(EXAMPLES, example)
-        input, answer = read(os.path.join(here, "input.txt")), read(os.path.join(here, "answer.txt"))
-        stem = "%s_%s" % (selector, example.replace("/", "_"))
-        if target == "fuzz_trusted":
-            contents = {"input": input, "answer": answer}
-            selector = 0 if selector == TRUSTED else selector
-        else:
-            contents = {os.path.basename(p): read(p)
-                        for p in glob.glob(os.path.join(here, "outputs", "*"))}
-        for name, data in contents.items():
-            if selector == 0x80:
-                data = bytes([0x80, len(input), len(answer)]) + input + answer + data
-            else:
-                data = bytes([selector]) + data
-            with open(os.path.join(folder, "%s_%s" % (stem, name)), "wb") as f:
-                f.write(data)
+def examples(folder):
+    """The example tests of a task folder: (name, input, answer, [outputs])."""
+    found = []
+    for table in sorted(glob.glob(os.path.join(ROOT, folder, "examples", "**", "verdicts.tsv"),
+                                  recursive=True)):
+        here = os.path.dirname(table)
+        outputs = [read(p) for p in sorted(glob.glob(os.path.join(here, "outputs", "*")))]
+        found.append((os.path.relpath(here, ROOT).replace("/", "_"),
+                      read(os.path.join(here, "input.txt")), read(os.path.join(here, "answer.txt")),
+                      outputs))
+    return found
+
+
+def seeds(kind, folder, folders):
+    """name -> bytes of every seed of one target."""
+    made = {}
+    if kind in ("reader", "trusted"):
+        for task in folders:
+            for name, input, answer, outputs in examples(task):
+                for mode in (0, 1):
+                    files = outputs if kind == "reader" else [input, answer]
+                    for k, data in enumerate(files):
+                        made["%s_%d_%d" % (name, mode, k)] = bytes([mode]) + data
+    elif kind == "output":
+        sample = checker_table.load_table(folder + "/cases.py").SAMPLE
+        made["right"], made["wrong"] = sample.right, sample.wrong
+        for name, _, _, outputs in examples(folder):
+            for k, data in enumerate(outputs):
+                made["%s_%d" % (name, k)] = data
+    else:
+        for i, (name, input, answer, outputs) in enumerate(examples(folder)):
+            for k, data in enumerate(outputs):
+                made["%s_%d" % (name, k)] = bytes([i]) + data
+                made["%s_%d_files" % (name, k)] = (bytes([0x80, len(input), len(answer)]) + input
+                                                   + answer + data)
+    return made
 
 
 def main():
@@ -61,27 +74,38 @@ def main():
     bin_dir, seconds = os.path.abspath(sys.argv[1]), int(sys.argv[2])
     findings = os.path.join(bin_dir, "findings")
     os.makedirs(findings, exist_ok=True)
-    failed = run_all(bin_dir, seconds, findings)
-    print("fuzz: %d passed, %d failed" % (len(SEEDS) - failed, failed))
-    sys.exit(1 if failed else 0)
-
-
-def run_all(bin_dir, seconds, findings):
+    with open(os.path.join(bin_dir, "targets.txt")) as f:
+        targets = [line.split() for line in f if line.strip()]
+    folders = sorted({folder for _, kind, folder in targets if kind in ("output", "model")})
     runs = {}
-    for target, seeds in SEEDS.items():
+    for target, kind, folder in targets:
         seed_dir = os.path.join(bin_dir, "seeds", target)
         corpus = os.path.join(bin_dir, "corpus", target)
-        make_seeds(seed_dir, target, seeds)
+        os.makedirs(seed_dir, exist_ok=True)
         os.makedirs(corpus, exist_ok=True)
+        for name, data in seeds(kind, folder, folders).items():
+            with open(os.path.join(seed_dir, name), "wb") as f:
+                f.write(data)
+        # No leak checks: a checker's memory lives until its process ends,
+        # and the harness keeps what it grows for the next run; a run that
+        # really leaked would grow past -rss_limit_mb and be reported.
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+        if kind == "output":
+            # What a run left is given back with operator delete, whether it
+            # came from new or malloc (task_state.cpp).
+            env["ASAN_OPTIONS"] += ":alloc_dealloc_mismatch=0"
+            sample = checker_table.load_table(folder + "/cases.py").SAMPLE
+            for variable, content in (("FUZZ_TEST_INPUT", sample.input),
+                                      ("FUZZ_JURY_ANSWER", sample.answer)):
+                path = os.path.join(bin_dir, "seeds", "%s_%s" % (target, variable))
+                with open(path, "wb") as f:
+                    f.write(content)
+                env[variable] = path
         log = open(os.path.join(bin_dir, target + ".log"), "wb")
         cmd = [os.path.join(bin_dir, target), "-max_total_time=%d" % seconds, "-timeout=10",
                "-rss_limit_mb=2048", "-max_len=4096", "-print_final_stats=1",
                "-dict=%s" % os.path.join(HERE, "numbers.dict"),
                "-artifact_prefix=%s/%s-" % (findings, target), corpus, seed_dir]
-        # No leak checks: a checker's memory lives until its process ends,
-        # and the harness keeps what it grows for the next run; a run that
-        # really leaked would grow past -rss_limit_mb and be reported.
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
         runs[target] = (subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT, env=env), log)
     failed = 0
     for target, (proc, log) in runs.items():
@@ -89,16 +113,17 @@ def run_all(bin_dir, seconds, findings):
         log.close()
         with open(log.name, "rb") as f:
             text = f.read().decode("utf-8", "replace")
-        stats = dict(l[len("stat::"):].split(":", 1) for l in text.splitlines()
-                     if l.startswith("stat::"))
+        stats = dict(line[len("stat::"):].split(":", 1) for line in text.splitlines()
+                     if line.startswith("stat::"))
         if proc.returncode != 0:
             failed += 1
             print("FAIL %s (exit %d), log: %s" % (target, proc.returncode, log.name))
             print("\n".join(text.splitlines()[-30:]))
         else:
             executed = int(stats.get("number_of_executed_units", "0"))
-            print("ok   %-16s %10d runs, %7d a second" % (target, executed, executed // seconds))
-    return failed
+            print("ok   %-34s %10d runs, %7d a second" % (target, executed, executed // seconds))
+    print("fuzz: %d passed, %d failed" % (len(runs) - failed, failed))
+    sys.exit(1 if failed else 0)
 
 
 main()

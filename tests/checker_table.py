@@ -1,19 +1,24 @@
 """Runs the built checker programs on real files and compares stdout, stderr
 and exit status byte for byte against a table of cases.
 
-A table file builds a list of Case rows and hands it to main(); the command
-line is: table.py BIN_DIR [TEST_BIN_DIR].
+A table is a Python file that defines `cases`, a list of Case rows (and, for
+a task built on the frame, SAMPLE: see Sample). Run one with
+
+    python3 tests/checker_table.py TABLE.py BIN_DIR [TEST_BIN_DIR]
+
+BIN_DIR holds the programs and, beside it, the build's programs.txt.
 
 Every row in which a frame checker reads the contestant's output and writes
 a verdict is run twice more, on the same output laid out so that the
 reader takes another road to the same verdict (see variants()).
 
 The rows are written for the native interface. When the programs were
-built for another (CHECKERS_INTERFACE set to kattis, cms, testlib or ejudge), each
-row is mapped to what that interface must do with the same files: the same
-texts, moved (see for_interface()).
+built for another (CHECKERS_INTERFACE set to kattis, cms, testlib or
+ejudge), each row is mapped to what that interface must do with the same
+files: the same texts, moved (see for_interface()).
 """
 import concurrent.futures
+import importlib.util
 import os
 import re
 import resource
@@ -82,6 +87,22 @@ class Case:
         self.cms = cms
 
 
+class Sample:
+    """A test of a frame task, for the tables that run every frame checker
+    (hostile outputs, verdicts that can't be written, the fuzz targets):
+    its test input and jury's answer, a right output whose last token the
+    checker reads with readInt, and a wrong one. first_token: the task's
+    own rejection text when the output's first token is not what it wants,
+    where that is not the reader's (expected Int, read the token)."""
+
+    def __init__(self, input, answer, right, wrong, first_token=None):
+        self.input = input
+        self.answer = answer
+        self.right = right
+        self.wrong = wrong
+        self.first_token = first_token
+
+
 def rejection(form, line, message):
     """The one-field rejection line of a frame checker."""
     head = b"ERROR" if form == "ERROR" else b"WRONG\n"
@@ -123,16 +144,25 @@ def _lay_out(folder, files):
             f.write(content)
 
 
-def listed_programs(dirs):
-    """Every program the build's programs.txt lists (and the test
-    programs' list beside the test programs): name -> message form."""
-    programs = {}
+def program_list(dirs):
+    """Every program the build's programs.txt lists (and the test programs'
+    list beside the test programs), in order: (name, message form, folder,
+    installed). A fourth word ("example", "test") marks one not installed."""
+    programs = []
     for d in dirs:
         for listing in (os.path.join(d, "programs.txt"), os.path.join(d, "..", "programs.txt")):
             if os.path.exists(listing):
                 with open(listing) as f:
-                    programs.update(line.split()[:2] for line in f if line.strip())
+                    for line in f:
+                        words = line.split()
+                        if words and words[0] not in [p[0] for p in programs]:
+                            programs.append((words[0], words[1], words[2], len(words) == 3))
     return programs
+
+
+def listed_programs(dirs):
+    """name -> message form of every program listed."""
+    return {name: form for name, form, _, _ in program_list(dirs)}
 
 
 FRAME_PROGRAMS = set()  # filled by main()
@@ -365,12 +395,26 @@ def _show(data):
     return repr(data)
 
 
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # the project's sources
+DIRS = []  # the folders the programs are looked for in: BIN_DIR [TEST_BIN_DIR]
+_tables = {}
+
+
+def load_table(path):
+    """The table module at path (relative to the project), loaded once."""
+    path = os.path.join(ROOT, path)
+    if path not in _tables:
+        name = "table_" + re.sub(r"\W", "_", os.path.relpath(path, ROOT))
+        spec = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(spec)
+        _tables[path] = module
+        spec.loader.exec_module(module)
+    return _tables[path]
+
+
 def main(cases):
-    if len(sys.argv) < 2:
-        raise SystemExit("usage: %s BIN_DIR [TEST_BIN_DIR]" % sys.argv[0])
-    dirs = sys.argv[1:]
-    FRAME_PROGRAMS.update(name for name, form in listed_programs(dirs).items()
-                          if form != "standalone")
+    """Runs the rows; exits 1 unless every one holds. With
+    CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails."""
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:
@@ -379,9 +423,17 @@ def main(cases):
         cases = [case for case in cases if case.address_space_mib is None]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
+    first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
     workers = min(8, os.cpu_count() or 1)
+    results = [None] * len(cases)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        results = list(pool.map(lambda case: run_case(case, dirs), cases))
+        futures = {pool.submit(run_case, case, DIRS): k for k, case in enumerate(cases)}
+        for future in concurrent.futures.as_completed(futures):
+            results[futures[future]] = future.result()
+            if first_failure and results[futures[future]]:
+                for other in futures:
+                    other.cancel()
+                break
     failed = 0
     for case, problems in zip(cases, results):
         if problems:
@@ -389,5 +441,19 @@ def main(cases):
             print("FAIL %s [%s]" % (case.name, case.program))
             for p in problems:
                 print("     " + p)
-    print("%d passed, %d failed" % (len(cases) - failed, failed))
+    print("%d passed, %d failed" % (sum(r == [] for r in results), failed))
     sys.exit(1 if failed else 0)
+
+
+def run(argv):
+    if len(argv) < 2:
+        raise SystemExit("usage: checker_table.py TABLE.py BIN_DIR [TEST_BIN_DIR]")
+    DIRS[:] = argv[1:]
+    FRAME_PROGRAMS.update(name for name, form in listed_programs(DIRS).items()
+                          if form != "standalone")
+    main(load_table(os.path.abspath(argv[0])).cases)
+
+
+if __name__ == "__main__":
+    import checker_table  # the one module the tables import too
+    checker_table.run(sys.argv[1:])

@@ -2,15 +2,15 @@
 # A static number_judge judges the example inside an empty root: nothing but
 # the program and the files it is given (no shell, no /dev, no /proc).
 # Falls back to an empty environment where chroot is not allowed.
-# Usage: chroot_check.sh BIN_DIR EXAMPLES_DIR [INTERFACE]
+# Usage: chroot_check.sh BIN_DIR NUMBER_EXAMPLES_DIR [INTERFACE]
 set -euo pipefail
 bin=$1 examples=$2 interface=${3:-native}
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cp "$bin/number_judge" "$root/"
-cp "$examples/number/input.txt" "$examples/number/answer.txt" "$root/"
-cp "$examples/number/outputs/right.txt" "$root/output.txt"
-cp "$examples/number/outputs/wrong.txt" "$root/wrong.txt"
+cp "$examples/input.txt" "$examples/answer.txt" "$root/"
+cp "$examples/outputs/right.txt" "$root/output.txt"
+cp "$examples/outputs/wrong.txt" "$root/wrong.txt"
 mkdir "$root/feedback"
 
 linkage=$(ldd "$root/number_judge" 2>&1 || true)

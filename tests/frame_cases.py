@@ -1,6 +1,6 @@
 """The frame: command line, opening, the token reader's rules and both
 message forms, seen through number_judge (jury's answer = the number read)."""
-from checker_table import Case, MISSING, DIRECTORY, main, reader_rejection, rejection
+from checker_table import Case, MISSING, DIRECTORY, reader_rejection, rejection
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -155,4 +155,3 @@ for shift in range(-3, 3):
              stdout=reader_rejection("ERROR", 2, 2, b"EOF", b"trailing"), status=1),
     ]
 
-main(cases)

@@ -3,10 +3,8 @@ a pipe, the verdict in a file of its own, what a program answers to
 --version and --help. The other tables run against every build through the
 runner's mapping; this one holds the rows that have no native counterpart,
 for the interface the programs were built with."""
-import sys
-
 from checker_table import (Case, DIRECTORY, INTERFACE, MISSING, Symlink, VERSION,
-                           listed_programs, main, rejection)
+                           listed_programs, rejection, DIRS)
 
 N = "number_judge"
 P = "pairing_judge"
@@ -46,7 +44,7 @@ def identity():
     """Every program of the build says what it is, and how it is called,
     whatever the interface; any other argument is an ordinary call."""
     rows = []
-    for program in sorted(listed_programs(sys.argv[1:])):
+    for program in sorted(listed_programs(DIRS)):
         rows += [
             Case("--version [%s]" % program, program, args=["--version"],
                  stdout=b"%s %s (%s interface)\n" % (program.encode(), VERSION.encode(),
@@ -229,4 +227,3 @@ own = {"native": lambda: [], "kattis": kattis, "cms": cms,
 cases = identity() + own
 for case in cases:
     case.native = False
-main(cases)

@@ -1,9 +1,27 @@
-"""Runs every checker on the examples and shows each verdict beside the one
-it must get. Usage: demo.py BIN_DIR. Exits 1 on any mismatch."""
+"""Runs every checker on its task's examples and shows each verdict beside
+the one it must get. Usage: demo.py BUILD_DIR. The tasks are the folders of
+the build's programs.txt; a task's examples are FOLDER/examples/, one test
+(input.txt, answer.txt, outputs/ and verdicts.tsv) there or in each of its
+sub-folders. Exits 1 on any mismatch."""
 import glob
 import os
 import subprocess
 import sys
+
+
+def example_tables(build):
+    """Every verdicts.tsv of the listed programs' folders, in their order."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folders = []
+    with open(os.path.join(build, "programs.txt")) as f:
+        for line in f:
+            folder = line.split()[2]
+            if folder not in folders:
+                folders.append(folder)
+    for folder in folders:
+        found = glob.glob(os.path.join(root, folder, "examples", "**", "verdicts.tsv"),
+                          recursive=True)
+        yield from ((root, table) for table in sorted(found))
 
 
 def rows(table):
@@ -22,11 +40,11 @@ def shown(data):
 
 def main():
     if len(sys.argv) != 2:
-        raise SystemExit("usage: demo.py BIN_DIR")
-    bin_dir = os.path.abspath(sys.argv[1])
-    here = os.path.dirname(os.path.abspath(__file__))
+        raise SystemExit("usage: demo.py BUILD_DIR")
+    build = os.path.abspath(sys.argv[1])
+    bin_dir = os.path.join(build, "bin")
     results = []
-    for table in sorted(glob.glob(os.path.join(here, "**", "verdicts.tsv"), recursive=True)):
+    for here, table in example_tables(build):
         folder = os.path.dirname(table)
         for program, output, status, stdout in rows(table):
             proc = subprocess.run(

@@ -1,13 +1,15 @@
 """The assignment task in both programs: one table, run in the ERROR form by
 assignment_judge and in the WRONG form by assignment_judge_wrong, so the two
 are shown to differ in the header alone."""
-from checker_table import Case, main, reader_rejection, rejection, trusted_end
+from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
 
 # Gate 1 closed when value 1 is 1 or value 2 is 1; gate 2 when value 1 is 0
 # or value 2 is 0.
 GATES = b"2 2\n1 1 2 1\n1 0 2 0\n"
 SOLVABLE = b"1 0\n"
 NONE = b"IMPOSSIBLE\n"
+SAMPLE = Sample(input=GATES, answer=SOLVABLE, right=b"1 0", wrong=b"1 1",
+                first_token=b"Wrong answer: rubbish at the start of output.")
 
 # (name, output, jury's answer, verdict) with verdict one of
 # ("ok",), ("own", line, text) or ("reader", line, token, expected, read).
@@ -134,4 +136,3 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
                                        b"otherwise."), status=1),
     ]
 
-main(cases)

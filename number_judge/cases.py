@@ -1,5 +1,5 @@
 """The number task: exactly one integer, equal to the jury's."""
-from checker_table import Case, main, reader_rejection, rejection, trusted_end
+from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
 
 J = "number_judge"
 
@@ -16,7 +16,9 @@ def jury_reads(name, answer, output):
 
 
 
-main([
+SAMPLE = Sample(input=b"6 7\n", answer=b"42\n", right=b"42", wrong=b"41")
+
+cases = [
     # The jury's answer: what "%d" reads, or a checker failure.
     broken("empty jury's answer", b"", trusted_end(b"jury's answer", 0)),
     broken("only white space", b" \n\t\x0b\x0c\r\n", trusted_end(b"jury's answer", 7)),
@@ -79,4 +81,4 @@ main([
                           b"Wrong answer: expected 2147483647, read -2147483648."), status=1),
     Case("word", J, output=b"forty-two", answer=b"42",
          stdout=reader_rejection("ERROR", 1, 1, b"Int", b"forty-two"), status=1),
-])
+]

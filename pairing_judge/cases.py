@@ -1,5 +1,5 @@
 """The gloves task: its own driver, bare messages without a line feed."""
-from checker_table import Case, MISSING, main
+from checker_table import CLOSED, DIRECTORY, Case, MISSING
 
 J = "pairing_judge"
 ONE = b"1\n2\n3\n"          # one type: 2 left, 3 right
@@ -18,7 +18,7 @@ def run(name, input, output, answer, stdout, status=1):
                 status=status)
 
 
-main([
+cases = [
     run("one type: 1 1 guarantees a pair", ONE, b"1 1\n", b"1 1\n", b"OK", 0),
     run("one type: 2 0 can miss", ONE, b"2 0\n", b"1 1\n", b"Too little gloves of some type"),
     run("more left gloves than exist", ONE, b"3 1\n", b"1 1\n",
@@ -130,4 +130,36 @@ main([
         b"01 +1\n", b"OK", 0),
     run("largest totals that fit", b"1\n9223372036854775806\n1\n", b"1 1\n",
         b"9223372036854775806 1\n", b"Not minimal result (1, 1)"),
-])
+]
+
+# Outputs a hostile contestant may write: each gets a clear verdict, in
+# bounded memory. Formatted input reads white space of every kind and stops
+# after the second number.
+MIB = 1024 * 1024
+BAD = dict(stdout=b"Incorrect output format", status=1)
+OK = dict(stdout=b"OK", status=0)
+HOSTILE = {
+    "empty": (b"", BAD),
+    "only separators": (b" \t\r\n" * 1000, BAD),
+    "100 MiB of separators after the answer": (b"1 1" + b" \t\r\n" * (25 * MIB), OK),
+    "one 10 MiB token": (b"1" * (10 * MIB), BAD),
+    "10 MiB token after the answer": (b"1 1 " + b"1" * (10 * MIB), OK),
+    "NUL bytes": (b"\x00" * 64, BAD),
+    "NUL after the answer": (b"1 1\x00", OK),
+    "form feed inside a token": (b"1\x0c1x", OK),  # \f is white space to %lld
+    "bytes 0x80..0xff": (bytes(range(0x80, 0x100)), BAD),
+    "CRLF line ends": (b"1\r\n1\r\n", OK),
+    "no final line feed": (b"1 1", OK),
+    # A directory opens but reads as an error: no verdict.
+    "directory as output": (DIRECTORY, dict(stderr=b"can't read the contestant's output\n",
+                                            status=255)),
+}
+for kind, (output, verdict) in HOSTILE.items():
+    cases.append(Case("hostile: %s" % kind, J, input=ONE, output=output, answer=b"1 1\n",
+                      max_rss_kib=16 * 1024, **verdict))
+# A verdict that can't be written is not a verdict, accepted or not.
+for where, target in (("closed", CLOSED), ("/dev/full", "/dev/full")):
+    for what, output in (("accepted", b"1 1"), ("rejected", b"2 0")):
+        cases.append(Case("%s verdict, standard output %s" % (what, where), J, input=ONE,
+                          output=output, answer=b"1 1\n", verdict_to=target,
+                          stderr=b"can't write the verdict\n", status=255))

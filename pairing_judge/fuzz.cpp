@@ -13,7 +13,7 @@
 #include "harness.h"
 
 // The program's main and globals, built into this binary under another name.
-int pairing_main(int argc, char** argv);
+int checker_main(int argc, char** argv);
 extern FILE* f_input;
 extern FILE* f_answer;
 extern FILE* f_correct;
@@ -37,7 +37,7 @@ FixtureFiles current;
 int runPairing(const char* outputPath) {
     char* argv[] = {const_cast<char*>("pairing_judge"), const_cast<char*>(current.input),
                     const_cast<char*>(outputPath), const_cast<char*>(current.answer), nullptr};
-    return pairing_main(4, argv);
+    return checker_main(4, argv);
 }
 
 // "%lld" as the C library reads it: white space, a sign, digits.

@@ -1,6 +1,6 @@
 """The coalition task: majority, minimality and seats against the jury's,
 each test in its order, on top of the reader's checks."""
-from checker_table import Case, main, reader_rejection, rejection, trusted_end
+from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
 
 J = "coalition_judge"
 SEATS = b"3\n5 3 2\n"  # sum 10, half 5
@@ -49,7 +49,9 @@ WIDE_SEATS = b"130\n" + b" ".join(b"50" if p in (63, 64, 65, 130) else b"1"
                                    for p in range(1, 131)) + b"\n"
 WIDE_JURY = b"4\n63 64 65 130\n"
 
-main([
+SAMPLE = Sample(input=SEATS, answer=JURY, right=b"2\n1 2", wrong=b"1\n1")
+
+cases = [
     ok("long output over many blocks", BIG_OUTPUT, input=BIG_SEATS, answer=BIG_JURY),
     wrong("duplicate on the last of 20002 lines", BIG_TWICE, 20002,
           b"party %d selected twice." % chosen[4], input=BIG_SEATS, answer=BIG_JURY),
@@ -141,4 +143,4 @@ main([
     *[wrong("party %d removable, n = 130" % p, b"5\n130 65 64 63 %d\n" % p, 2,
             b"coalition redundant - party %d can be removed." % p, input=WIDE_SEATS,
             answer=WIDE_JURY) for p in (1, 62, 66, 129)],
-])
+]

@@ -1,0 +1,52 @@
+"""The sum of two numbers: the table of docs/writing-a-checker.md. Each row
+is one run of the program on three files, with the exact bytes it must
+write and the status it must end with."""
+from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
+
+J = "sum_judge"
+TEST = b"2 3\n"
+
+# The test the shared tables (hostile outputs, unwritable verdicts) use.
+SAMPLE = Sample(input=TEST, answer=b"5\n", right=b"5", wrong=b"6")
+
+
+def ok(name, output, input=TEST, answer=b"5\n"):
+    return Case(name, J, input=input, output=output, answer=answer, stdout=b"OK\n")
+
+
+def wrong(name, output, line, message, input=TEST, answer=b"5\n"):
+    return Case(name, J, input=input, output=output, answer=answer,
+                stdout=rejection("ERROR", line, b"Wrong answer: " + message), status=1)
+
+
+def reader(name, output, line, token, expected, read):
+    return Case(name, J, input=TEST, output=output, answer=b"5\n",
+                stdout=reader_rejection("ERROR", line, token, expected, read), status=1)
+
+
+def broken(name, input, answer, message):
+    return Case(name, J, input=input, output=b"5\n", answer=answer,
+                stderr=message + b"\n", status=3)
+
+
+cases = [
+    ok("the sum", b"5\n"),
+    ok("the sum between separators", b"\r\n 5 \t\n"),
+    wrong("a wrong sum", b"6\n", 1, b"2 + 3 is 5, not 6."),
+    wrong("the line of the last token read", b"\n\n-5\n", 3, b"2 + 3 is 5, not -5."),
+    reader("a second number", b"5\n5\n", 2, 2, b"EOF", b"5"),
+    reader("a word", b"five", 1, 1, b"Int", b"five"),
+    reader("nothing", b"", 1, 0, b"Int", b"EOF"),
+    # The largest sums the rules allow, both signs.
+    ok("2000000000", b"2000000000", input=b"1000000000 1000000000", answer=b"2000000000"),
+    ok("-2000000000", b"-2000000000", input=b"-1000000000 -1000000000", answer=b"-2000000000"),
+    # The trusted files: outside the rules, or not what they promise, is a
+    # checker failure, never a verdict.
+    broken("a above 10^9", b"1000000001 0", b"1000000001",
+           b"test input: a = 1000000001, outside -1000000000..1000000000"),
+    broken("b below -10^9", b"0 -1000000001", b"-1000000001",
+           b"test input: b = -1000000001, outside -1000000000..1000000000"),
+    broken("one number", b"2", b"5", trusted_end(b"test input", 1)),
+    broken("the jury's sum wrong", TEST, b"6", b"jury's answer: 6, but 2 + 3 is 5"),
+    broken("the jury's answer a word", TEST, b"five", b"jury's answer: integer expected at byte 1"),
+]
