@@ -1,73 +1,77 @@
 # Thin wrapper around the CMake builds. Quiet: a build says nothing but its
 # warnings and errors, so that what a target is for (the demo's table, the
-# tests' results) stands out.
+# tests' results) stands out. `make help` lists the targets.
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+PREFIX := /usr/local
 MAKEFLAGS += --no-print-directory
 
 # configure DIR FLAGS...: a build folder, with its progress lines off.
 configure = cmake -S . -B $(1) -DCMAKE_RULE_MESSAGES=OFF $(2) >/dev/null
 compile = cmake --build $(1) -j $(JOBS) >/dev/null
-suite = ctest --test-dir $(1) --output-on-failure -j $(JOBS)
+suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all build demo test test-sanitize static fuzz fuzz-build bench mutate clean \
-	kattis cms testlib ejudge
+.PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
+	mutate clean kattis cms testlib ejudge
 
 all: build
 
-build:
+help: ## this list
+	@echo "make TARGET, where TARGET is one of:"
+	@awk 'BEGIN {FS = ":.*## "} /^[a-z][a-z -]*:.*## / {printf "  %-26s %s\n", $$1, $$2}' \
+		$(MAKEFILE_LIST)
+
+build: ## build the programs into build/bin/ (the default)
 	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
 	@$(call compile,$(BUILD))
 
-demo: build
+demo: build ## run every checker on its examples, beside the verdicts they must get
 	@python3 tests/demo.py $(BUILD)
 
-test: build
+test: build ## the whole test suite (CTest) on build/
 	@$(call suite,$(BUILD))
+
+install: build ## install the programs into PREFIX/bin (PREFIX=/usr/local)
+	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null
+	@echo "installed into $(PREFIX)/bin: $$(grep -cv ' example\| test' $(BUILD)/programs.txt) programs"
 
 # The same checkers for another judging system's convention, in
 # build-INTERFACE/bin, tested by the whole suite.
-kattis cms testlib ejudge:
+kattis cms testlib ejudge: ## the programs for that judging system, in build-NAME/, with the suite
 	@$(call configure,build-$@,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@)
 	@$(call compile,build-$@)
 	@$(call suite,build-$@)
 
 # Fully static programs in build-static/bin (build-static-INTERFACE/bin with
-# INTERFACE=kattis, cms or testlib), tested by the whole suite and inside an
-# empty chroot.
+# INTERFACE=kattis, cms, testlib or ejudge), tested by the whole suite and
+# inside an empty chroot.
 INTERFACE := native
 STATIC := $(if $(filter native,$(INTERFACE)),build-static,build-static-$(INTERFACE))
-static:
+static: ## static programs (INTERFACE=...), with the suite and the empty-chroot check
 	@$(call configure,$(STATIC),-DCMAKE_BUILD_TYPE=Release -DCHECKERS_STATIC=ON -DCHECKERS_INTERFACE=$(INTERFACE))
 	@$(call compile,$(STATIC))
 	@$(call suite,$(STATIC))
 
-# Every program and the whole suite under AddressSanitizer and UBSan.
-test-sanitize:
+test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
 	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)
 	@$(call compile,build-sanitize)
 	@$(call suite,build-sanitize)
 
-# The libFuzzer targets, each run for FUZZ_SECONDS at once.
 FUZZ_SECONDS := 60
-fuzz-build:
+fuzz-build: ## build the libFuzzer targets (clang), in build-fuzz/
 	@CXX=clang++ $(call configure,build-fuzz,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON -DCHECKERS_FUZZ=ON)
 	@$(call compile,build-fuzz)
 
-fuzz: fuzz-build
+fuzz: fuzz-build ## every fuzz target at once for FUZZ_SECONDS (60)
 	@python3 fuzz/run.py build-fuzz/fuzz $(FUZZ_SECONDS)
 
-# Timings against a scan of the same files; never part of make test.
-bench:
+bench: ## timings against floors measured in the same run (never a test)
 	@$(call configure,build-bench,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON)
 	@$(call compile,build-bench)
 	@python3 bench/run.py build-bench
 
-# Plants each fault of tests/mutate.py in a scratch copy and runs the tables
-# on it: every fault must be noticed.
-mutate:
+mutate: ## the mutation check: every planted fault must make a row fail
 	@python3 tests/mutate.py
 
-clean:
-	rm -rf $(BUILD) build-static build-static-* build-sanitize build-fuzz build-bench \
-		build-kattis build-cms build-testlib
+clean: ## remove every folder the builds, the checks and CI make
+	rm -rf $(BUILD) build-*

@@ -1,14 +1,20 @@
-"""The mutation check: plants each fault of FAULTS, one at a time, in a
-scratch copy of the sources, rebuilds what it touches and runs the tables on
-it. A fault that some row notices has passed; one that every row lets
-through has failed, and so has a fault whose text is no longer in its file
-(the code changed: the fault must be written anew).
+"""The mutation check: plants faults, one at a time, in a scratch copy of
+the sources, rebuilds what each touches and runs the tables on it. A fault
+that some row notices has passed; one that every row lets through has
+failed, and so has a fault whose text is no longer in its file once (the
+code changed: the fault must be written anew) or that does not build.
+
+The faults: those of the frame and the interfaces below, applied to every
+program; and each task folder's own, in FOLDER/faults.py (optional). The
+programs and their folders are the build's list (programs.txt).
 
 Usage: mutate.py [WORKERS]. Ends with "N passed, N failed"; exits 1 unless
 every fault is noticed. Each worker keeps one scratch tree and build of its
-own, so a fault costs an incremental build of the programs it touches.
+own, so a fault costs an incremental build of the programs it touches and
+the tables that can notice it, up to the first row that does.
 """
 import concurrent.futures
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -22,10 +28,6 @@ ROOT = os.path.dirname(HERE)
 FRAME = "checker_frame/text_file.h"
 FRAME_CPP = "checker_frame/text_file.cpp"
 MAIN = "checker_frame/main.cpp"
-NUMBER = "number_judge/number_judge.cpp"
-COALITION = "coalition_judge/coalition_judge.cpp"
-ASSIGNMENT = "assignment_judge/assignment_judge.cpp"
-PAIRING = "pairing_judge/pairing_judge.cpp"
 NATIVE = "interfaces/native.cpp"
 
 # (what the fault is, file, [(text, replacement), ...]); each text must be
@@ -101,83 +103,45 @@ FAULTS = [
        "if (streams[i] == nullptr) leaveCantOpen(paths[2]);")]),
     ("open error: an empty path not named first", MAIN,
      [("if (paths[i] != nullptr && paths[i][0] == '\\0') leaveCantOpen(paths[i]);", "")]),
-    # number_judge.
-    ("number: trailing output looked for after the comparison", NUMBER,
-     [("    readEof();  // trailing output rejects before the comparison\n", ""),
-      ("        accept();", "        readEof();\n        accept();")]),
-    ("number: expected and read swapped in the message", NUMBER,
-     [("expected, read);", "read, expected);")]),
-    # coalition_judge.
-    ("coalition: duplicate check removed", COALITION, [("if (isChosen(p)) {", "if (false) {")]),
-    ("coalition: the jury's duplicate check removed", COALITION,
-     [('if (isChosen(p)) judgeError("jury\'s answer names party %d twice", p);', "")]),
-    ("coalition: majority off by one", COALITION,
-     [("if (sum_Contestant <= half)", "if (sum_Contestant < half)")]),
-    ("coalition: removable party off by one", COALITION,
-     [("if (sum_Contestant - input[p - 1] > half)", "if (sum_Contestant - input[p - 1] >= half)")]),
-    ("coalition: seat total compared the wrong way", COALITION,
-     [("if (sum_Contestant < sum_Jury)", "if (sum_Jury < sum_Contestant)")]),
-    ("coalition: total of exactly INT_MAX seats refused", COALITION,
-     [("if (seats > INT_MAX - sum)", "if (seats >= INT_MAX - sum)")]),
-    ("coalition: bitmap bit within a 32-bit half", COALITION,
-     [("uint64_t{1} << (p & 63)", "uint64_t{1} << (p & 31)")]),
-    ("coalition: the jury's count not checked against n", COALITION,
-     [("if (k_Jury < 1 || k_Jury > n)", "if (k_Jury < 1)")]),
-    # assignment_judge.
-    ("assignment: c checked against m + 1", ASSIGNMENT,
-     [("c < 1 || c > m)", "c < 1 || c > m + 1)")]),
-    ("assignment: first token loosened", ASSIGNMENT,
-     [("(token[0] != '0' && token[0] != '1')", "token[0] > '1'")]),
-    ("assignment: the jury's I read the other way", ASSIGNMENT,
-     [("if (jury != 'I')", "if (jury == 'I')")]),
-    ("assignment: a gate closed by one condition alone", ASSIGNMENT,
-     [("value[gate.first.first] == gate.first.second &&",
-       "value[gate.first.first] == gate.first.second ||")]),
-    ("assignment: d not checked", ASSIGNMENT, [("if ((b | d) & ~1)", "if (b & ~1)")]),
-    ("assignment: empty jury's answer passes", ASSIGNMENT,
-     [('if (jury < 0) judgeError("jury\'s answer is empty");', "")]),
-    ("assignment: n < 0 passes", ASSIGNMENT,
-     [('if (n < 0) judgeError("test input: %d gates, at least 0 expected", n);', "")]),
-    # pairing_judge.
-    ("pairing: split search adds a[t] for the right side", PAIRING,
-     [("return check(A, B, x, y + b[t], t + 1);", "return check(A, B, x, y + a[t], t + 1);")]),
-    ("pairing: left gloves off by one", PAIRING,
-     [("if (sum_a < answerA)", "if (sum_a <= answerA)")]),
-    ("pairing: a smaller total than the jury's passes", PAIRING,
-     [("|| total != juryTotal)", "|| total > juryTotal)")]),
-    ("pairing: message text", PAIRING,
-     [('"Too little gloves of some type"', '"Too few gloves of some type"')]),
-    ("pairing: the jury's A + B overflow passes", PAIRING,
-     [("if (__builtin_add_overflow(correctA, correctB, &juryTotal))",
-       "juryTotal = correctA + correctB;\n    if (false)")]),
-    ("pairing: negative glove counts pass", PAIRING, [("|| counts[i] < 0) {", ") {")]),
-    ("pairing: a read error taken for a malformed output", PAIRING,
-     [('        checkReadable(f_answer, "contestant\'s output");\n', "")]),
-    ("pairing: files opened out of the command line's order", PAIRING,
-     [("for (const int i : files.order) {", "for (const int i : {2, 1, 0}) {")]),
 ]
 
-# What a file's fault needs rebuilt: the programs built from it.
-FRAME_TARGETS = ["number_judge", "coalition_judge", "assignment_judge", "assignment_judge_wrong",
-                 "number_judge_wrong_form"]
-TARGETS = {"checker_frame": FRAME_TARGETS, "interfaces": FRAME_TARGETS + ["pairing_judge"], "number_judge": ["number_judge", "number_judge_wrong_form"],
-           "coalition_judge": ["coalition_judge"],
-           "assignment_judge": ["assignment_judge", "assignment_judge_wrong"],
-           "pairing_judge": ["pairing_judge"]}
-# The tables, the quickest and likeliest to notice first: the first that
-# fails ends a fault's run.
-TABLES = {"checker_frame": ["frame", "number", "coalition", "assignment", "hostile"],
-          "interfaces": ["frame", "pairing", "hostile", "number", "coalition", "assignment"],
-          "number_judge": ["number", "frame", "hostile"],
-          "coalition_judge": ["coalition", "hostile"],
-          "assignment_judge": ["assignment", "hostile"],
-          "pairing_judge": ["pairing", "hostile"]}
+
+def task_faults(folders):
+    """Every task folder's own faults, their files made relative to the
+    project."""
+    found = []
+    for folder in folders:
+        path = os.path.join(ROOT, folder, "faults.py")
+        if not os.path.exists(path):
+            continue
+        spec = importlib.util.spec_from_file_location("faults_" + folder, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        found += [(what, folder + "/" + file, edits) for what, file, edits in module.FAULTS]
+    return found
+
+
+class Failure(Exception):
+    """What stops the check before any fault is tried: said in one line."""
 
 
 def sources():
-    listed = subprocess.run(["git", "ls-files"], cwd=ROOT, check=True, capture_output=True,
-                            text=True).stdout.split()
-    return [p for p in listed if os.path.isfile(os.path.join(ROOT, p))]
+    """The project's files as git sees them: tracked, and new ones not yet
+    added (but not ignored), so that a file just written is in the copy."""
+    listed = subprocess.run(["git", "ls-files", "--cached", "--others", "--exclude-standard"],
+                            cwd=ROOT, capture_output=True, text=True)
+    if listed.returncode != 0:
+        raise Failure("git ls-files failed: " + listed.stderr.strip())
+    return [p for p in listed.stdout.split("\n") if p and os.path.isfile(os.path.join(ROOT, p))]
+
+
+def read_programs(build):
+    """(name, folder) of every program the build lists, test programs too."""
+    programs = []
+    for listing in ("programs.txt", "test_bin/programs.txt"):
+        with open(os.path.join(build, listing)) as f:
+            programs += [tuple(line.split()[::2][:2]) for line in f if line.strip()]
+    return programs
 
 
 class Worker:
@@ -188,12 +152,41 @@ class Worker:
         self.build = os.path.join(folder, "build")
         for path in files:
             target = os.path.join(self.src, path)
-            os.makedirs(os.path.dirname(target), exist_ok=True)
-            shutil.copy2(os.path.join(ROOT, path), target)
-        quiet = dict(check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(["cmake", "-S", self.src, "-B", self.build, "-DCMAKE_BUILD_TYPE=Release"],
-                       **quiet)
-        subprocess.run(["cmake", "--build", self.build, "-j", "2"], **quiet)
+            try:
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                shutil.copy2(os.path.join(ROOT, path), target)
+            except OSError as e:
+                raise Failure("can't copy %s into the scratch tree: %s" % (path, e.strerror))
+        for step in (["cmake", "-S", self.src, "-B", self.build, "-DCMAKE_BUILD_TYPE=Release"],
+                     ["cmake", "--build", self.build, "-j", "2"]):
+            done = subprocess.run(step, capture_output=True, text=True)
+            if done.returncode != 0:
+                raise Failure("the scratch tree's %s failed:\n%s" % (
+                    "build" if "--build" in step else "configuration",
+                    (done.stdout + done.stderr).strip()))
+        self.programs = read_programs(self.build)
+        with open(os.path.join(self.build, "CMakeCache.txt")) as f:
+            self.version = next(line.split("=", 1)[1].strip() for line in f
+                                if line.startswith("CMAKE_PROJECT_VERSION:"))
+
+    def targets_and_tables(self, path):
+        """What a fault in path needs rebuilt, and the tables that can notice
+        it, likeliest first."""
+        folder = path.split("/")[0]
+        tasks = []
+        for _, f in self.programs:
+            if f not in tasks and os.path.exists(os.path.join(self.src, f, "cases.py")):
+                tasks.append(f)
+        task_tables = [f + "/cases.py" for f in tasks]
+        if folder == "checker_frame":
+            frame = [name for name, f in self.programs if f != "pairing_judge"]
+            return frame, ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
+        if folder == "interfaces":
+            return ([name for name, _ in self.programs],
+                    ["tests/frame_cases.py", "tests/interface_cases.py", "tests/hostile_cases.py"]
+                    + task_tables)
+        return ([name for name, f in self.programs if f == folder],
+                [folder + "/cases.py", "tests/hostile_cases.py"])
 
     def try_fault(self, fault):
         """None when a row noticed the fault, else why it was not."""
@@ -206,20 +199,23 @@ class Worker:
             if text.count(old) != 1:
                 return "its text is no longer in %s once: %r" % (path, old)
             text = text.replace(old, new)
-        folder = path.split("/")[0]
+        targets, tables = self.targets_and_tables(path)
+        env = dict(os.environ, CHECKERS_INTERFACE="native", CHECKERS_VERSION=self.version,
+                   CHECKERS_FIRST_FAILURE="1")
         try:
             with open(file, "w") as f:
                 f.write(text)
             built = subprocess.run(["cmake", "--build", self.build, "-j", "2", "--target"]
-                                   + TARGETS[folder], capture_output=True)
+                                   + targets, capture_output=True)
             if built.returncode != 0:
                 return "does not build"
-            for table in TABLES[folder]:
+            for table in tables:
                 run = subprocess.run([sys.executable, os.path.join(self.src, "tests",
-                                                                   table + "_cases.py"),
+                                                                   "checker_table.py"),
+                                      os.path.join(self.src, table),
                                       os.path.join(self.build, "bin"),
                                       os.path.join(self.build, "test_bin")],
-                                     capture_output=True, timeout=300)
+                                     capture_output=True, timeout=300, env=env)
                 if run.returncode != 0:
                     return None
             return "no row noticed it"
@@ -228,10 +224,9 @@ class Worker:
                 f.write(original)
 
 
-def main():
-    workers = int(sys.argv[1]) if len(sys.argv) > 1 else max(2, (os.cpu_count() or 2) // 2)
-    workers = min(workers, len(FAULTS))
-    files = sources()
+def run_faults(faults, workers, files):
+    """[(fault, None or why it survived)] for every fault, on WORKERS scratch
+    trees."""
     scratch = tempfile.mkdtemp(prefix="checker-mutate-")
     try:
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
@@ -249,16 +244,29 @@ def main():
                     with lock:
                         free.append(worker)
 
-            results = list(pool.map(attempt, FAULTS))
+            return list(pool.map(attempt, faults))
     finally:
         shutil.rmtree(scratch)
+
+
+def main():
+    workers = int(sys.argv[1]) if len(sys.argv) > 1 else max(2, (os.cpu_count() or 2) // 2)
+    try:
+        files = sources()
+        folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
+        faults = FAULTS + task_faults(folders)
+        results = run_faults(faults, min(workers, len(faults)), files)
+    except Failure as e:
+        print("mutation check: %s" % e)
+        sys.exit(2)
     failed = 0
     for (what, path, _), survived in results:
         if survived is not None:
             failed += 1
             print("SURVIVED %s (%s): %s" % (what, path, survived))
-    print("mutation check: %d passed, %d failed" % (len(FAULTS) - failed, failed))
+    print("mutation check: %d passed, %d failed" % (len(faults) - failed, failed))
     sys.exit(1 if failed else 0)
 
 
-main()
+if __name__ == "__main__":
+    main()
