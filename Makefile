@@ -12,7 +12,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate clean kattis cms testlib ejudge
+	mutate clean kattis cms testlib ejudge sources sources-check packages packages-check
 
 all: build
 
@@ -69,6 +69,19 @@ bench: ## timings against floors measured in the same run (never a test)
 	@$(call configure,build-bench,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_BENCH=ON)
 	@$(call compile,build-bench)
 	@python3 bench/run.py build-bench
+
+sources: build ## one self-contained source per program and interface, in build-sources/
+	@cmake --build $(BUILD) --target sources >/dev/null
+	@echo "one-file sources: $$(ls build-sources/*/*.cpp | wc -l) in build-sources/INTERFACE/PROGRAM.cpp"
+
+sources-check: sources ## each one compiled under every judge's flags, and the suite on them
+	@python3 tools/check_sources.py $(BUILD)
+
+packages: sources ## problem packages of every task (legacy, 2025-09, CMS) in build-packages/
+	@python3 tools/make_packages.py $(BUILD) build-packages
+
+packages-check: packages ## each package taken as problemtools, BAPCtools, DOMjudge and CMS take it
+	@python3 tools/check_packages.py $(BUILD) build-packages
 
 mutate: ## the mutation check: every planted fault must make a row fail
 	@python3 tests/mutate.py
