@@ -30,7 +30,9 @@ Every call on every test and every example output must give exactly the
 examples' verdict: 42, or 43 with the verdict's text in judgemessage.txt
 (CMS: 1.0 and translate:success, or 0.0 and the text on one line). The
 input validators accept every test input, and the accepted submission's
-output is accepted.
+output is accepted. Junk outputs of the systems' own self-tests (empty,
+random bytes, -1, 2147483648, NaN, a NUL...) get a verdict, never a judge
+error.
 
 Usage: check_packages.py BUILD_DIR PACKAGES_DIR"""
 import concurrent.futures
@@ -59,6 +61,10 @@ PROBLEMTOOLS = ["g++", "-g", "-O2", "-std=gnu++23", "-static", "-o", "{binary}",
 BAPCTOOLS = ["g++", "-g", "-O2", "-std=gnu++23", "-o", "{binary}", "{files}", "-Wall",
              "-Wfatal-errors", "-fdiagnostics-color=always"]
 DOMJUDGE = ["g++", "-Wall", "-O2", "-std=gnu++20", "{files}", "-o", "{binary}"]
+# What problemtools' and BAPCtools' self-tests feed a validator as outputs:
+# it must give a verdict (42 or 43) on each, never a judge error.
+JUNK = [b"", b" \n", b"-1", b"2147483648", b"NaN", b"inf", b"\x00", b"\x80", b"Na\xc3\xafve",
+        b"\xe2\x82\xac", b"42 42", bytes(range(256)), b"abc" * 1000]
 
 
 class Fault(Exception):
@@ -164,6 +170,21 @@ class Task:
         self.calls += 1
         expect(what, got, status, text)
 
+    def junk(self, binary, data, convention, what):
+        for name, _ in self.cases():
+            for k, content in enumerate(JUNK):
+                out = self.temp("outputs", "%s_junk%d" % (name, k))
+                with open(out, "wb") as f:
+                    f.write(content)
+                feedback = self.fresh("feedback")
+                code, _, stderr = kattis_call(binary, os.path.join(data, name + ".in"),
+                                              os.path.join(data, name + ".ans"), out,
+                                              feedback + ("/" if convention == "problemtools"
+                                                          else ""), feedback)
+                self.calls += 1
+                require(code in (42, 43), "%s: exit %d on the output %r (%r)"
+                        % (what, code, content[:40], stderr))
+
     def check_helpers(self, folder, line, what):
         """The input validators accept every test input; the accepted
         submission's output is accepted by the package's validator."""
@@ -220,6 +241,7 @@ class Task:
         binary = self.temp("legacy", "run")
         compile_with(PROBLEMTOOLS, files, binary)
         self.run_validator(binary, data, "problemtools", "legacy")
+        self.junk(binary, data, "problemtools", "legacy")
         # problemtools judges every jury answer as an output.
         for part in ("sample", "secret"):
             here = os.path.join(folder, "data", part)
@@ -252,6 +274,7 @@ class Task:
         binary = self.temp("2025-09", "run")
         compile_with(BAPCTOOLS, files, binary)
         data = os.path.join(folder, "data")
+        self.junk(binary, os.path.join(data, "secret"), "bapctools", "2025-09")
         if answer_is_output:  # bt validate judges every jury answer as an output
             for part in ("sample", "secret"):
                 for ins in glob_in(os.path.join(data, part), ".in"):
