@@ -16,6 +16,9 @@ namespace {
 // copied twice. A NUL after a block's last byte stops a scan there; the
 // contestant's block has 8 more bytes so that separators can be skipped a
 // word at a time up to it.
+// The buffers hold 64 KiB; how much of them a read fills is the linked
+// readBlockSize (block_size.cpp: all of it; the fuzz targets link a few
+// dozen bytes, so that every fuzzed file crosses many block ends).
 constexpr size_t blockSize = 1 << 16;
 unsigned char answerBuffer[blockSize + 9];
 const unsigned char noBytes[9] = {0};  // the empty block before the first read
@@ -23,7 +26,7 @@ const unsigned char noBytes[9] = {0};  // the empty block before the first read
 // The next block of a stream, NUL after its last byte; 0 at its end. A
 // failing read must not pass for the end of a short file.
 size_t readBlock(FILE* stream, unsigned char* buffer, const char* what) {
-    const size_t got = fread(buffer, 1, blockSize, stream);
+    const size_t got = fread(buffer, 1, readBlockSize, stream);
     if (got == 0 && ferror(stream)) judgeError("can't read the %s", what);
     buffer[got] = '\0';
     return got;

@@ -238,3 +238,7 @@ struct GrowArray {
 // "ERROR" or "WRONG\n": the message form, fixed by which of the two
 // header objects the program links.
 extern const char verdictHeader[];
+
+// The bytes of a file one read takes, at most 65536: block_size.cpp's,
+// or the fuzz build's own.
+extern const size_t readBlockSize;

@@ -1,8 +1,8 @@
 // The token reader against a model of its rules. The first byte picks the
 // mode: getToken with changing capacities, or readInt with changing ranges
-// until the output ends; the rest is the contestant's output. (Tokens across
-// the reader's 64 KiB blocks are the tables' to test: skipping that much
-// white space on every run would slow the fuzzer down a hundredfold.)
+// until the output ends; the rest is the contestant's output, read in
+// blocks of a few dozen bytes (fuzz/block_size.cpp), so that its tokens
+// cross block ends at every offset.
 #include <climits>
 #include <cstring>
 

@@ -2,8 +2,9 @@
 // the same numbers while strtol reads an integer of 32 bits, then a checker
 // failure exactly where it reads none or one out of range. The first byte
 // picks whether a byte is read first ("%c", as the assignment checker reads
-// the jury's answer); the rest is the file. (Numbers across the reader's
-// 64 KiB blocks are the tables' to test.)
+// the jury's answer); the rest is the file, read in blocks of a few dozen
+// bytes (fuzz/block_size.cpp), so that its numbers cross block ends at
+// every offset.
 #include <vector>
 
 #include "harness.h"

@@ -57,11 +57,12 @@ bool readNumber(std::string_view s, size_t& i, long long* v) {
     return true;
 }
 
-// The jury's answer held to its format: two integers, their sum in 64 bits.
+// The jury's answer held to its format: two integers of 0 or more, their
+// sum in 64 bits.
 bool readJury(std::string_view text, Fixture* f) {
     LibcReading jury(text, true);
     long long total;
-    return jury.next(&f->juryA) && jury.next(&f->juryB) &&
+    return jury.next(&f->juryA) && jury.next(&f->juryB) && f->juryA >= 0 && f->juryB >= 0 &&
            !__builtin_add_overflow(f->juryA, f->juryB, &total);
 }
 

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     if (!readTrusted(f_correct, "jury's answer", &correctA) ||
         !readTrusted(f_correct, "jury's answer", &correctB))
         leaveFailure("jury's answer: two integers expected");
+    if (correctA < 0 || correctB < 0) leaveFailure("jury's answer: a negative number of gloves");
     if (__builtin_add_overflow(correctA, correctB, &juryTotal))
         leaveFailure("jury's answer: A + B beyond the signed 64-bit range");
     if (fscanf(f_answer, "%lld %lld", &answerA, &answerB) < 2) {

@@ -1,0 +1,4 @@
+#include "text_file.h"
+
+// Files are read 64 KiB at a time.
+extern const size_t readBlockSize = 1 << 16;

@@ -1,0 +1,6 @@
+#include "text_file.h"
+
+// A few dozen bytes a read: every fuzzed file crosses many block ends, a
+// number or a token split at every offset, in the contestant's output and
+// in both trusted files.
+extern const size_t readBlockSize = 37;
