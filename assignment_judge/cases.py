@@ -59,6 +59,40 @@ ROWS = [
 ]
 
 
+# Gates whose two conditions differ, on other tests: MIXED's gate 1 is
+# closed when value 1 is 0 or value 2 is 1, its gate 2 when value 1 is 1 or
+# value 2 is 0; SAME's gate 1 names value 1 twice with both states (always
+# closed), its gate 2 twice with state 1.
+MIXED = b"2 2\n1 0 2 1\n1 1 2 0\n"
+SAME = b"2 1\n1 0 1 1\n1 1 1 1\n"
+# (name, test input, output, jury's answer, verdict), as ROWS.
+OTHER_TESTS = [
+    ("first condition's state 0 closes", MIXED, b"0 0", SOLVABLE, ("ok",)),
+    ("second condition's state 1 closes", MIXED, b"1 1", SOLVABLE, ("ok",)),
+    ("neither state of gate 1", MIXED, b"1 0", SOLVABLE, ("own", 1, b"gate 1 not closed.")),
+    ("neither state of gate 2", MIXED, b"0 1", SOLVABLE, ("own", 1, b"gate 2 not closed.")),
+    ("one value, both states", SAME, b"1", SOLVABLE, ("ok",)),
+    ("one value, state 1 twice", SAME, b"0", SOLVABLE, ("own", 1, b"gate 2 not closed.")),
+    # The trusted rules on their passing side: m = 1, a gate naming value m
+    # in both conditions.
+    ("m = 1", b"1 1\n1 1 1 1\n", b"1", SOLVABLE, ("ok",)),
+    ("value m in both conditions", b"1 3\n3 1 3 0\n", b"0 0 0", SOLVABLE, ("ok",)),
+    ("value m's state decides", b"1 3\n3 1 3 1\n", b"1 1 0", SOLVABLE,
+     ("own", 1, b"gate 1 not closed.")),
+    # Near misses of the word and of the jury's byte.
+    *[("first token %s" % word.decode(), GATES, word + b"\n", NONE,
+       ("own", 1, b"rubbish at the start of output."))
+      for word in (b"IMPOSSIBLY", b"IMPOSSIBL", b"IMPOSSIBLEE", b"iMPOSSIBLE", b"IMPOSSIBLe",
+                   b"MPOSSIBLE", b"0IMPOSSIBLE", b"1.")],
+    ("the jury's lower-case i is no I", GATES, b"IMPOSSIBLE", b"impossible\n",
+     ("own", 1, b"the solution exists while program says otherwise.")),
+    *[("the jury's %r is no I" % byte, GATES, b"IMPOSSIBLE", byte + b"MPOSSIBLE\n",
+       ("own", 1, b"the solution exists while program says otherwise."))
+      for byte in (b"H", b"J", b"\xc9")],
+    ("the jury's I alone", GATES, b"IMPOSSIBLE", b"I", ("ok",)),
+]
+
+
 def verdict(form, v):
     if v[0] == "ok":
         return dict(stdout=b"OK\n", status=0)
@@ -78,6 +112,9 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
     for name, output, answer, v in ROWS:
         cases.append(Case("%s [%s]" % (name, form), program, input=GATES, output=output,
                           answer=answer, **verdict(form, v)))
+    for name, input, output, answer, v in OTHER_TESTS:
+        cases.append(Case("%s [%s]" % (name, form), program, input=input, output=output,
+                          answer=answer, **verdict(form, v)))
 
 cases += judge_error("m = 0", b"1 0\n1 1 1 1\n", SOLVABLE,
                      b"test input: 0 values, at least 1 expected")
@@ -87,6 +124,10 @@ cases += judge_error("gate's second value m + 1", b"1 2\n1 1 3 1\n", SOLVABLE,
                      b"test input: gate 1 names a value outside 1..2")
 cases += judge_error("gate names value 0", b"1 2\n1 1 0 1\n", SOLVABLE,
                      b"test input: gate 1 names a value outside 1..2")
+cases += judge_error("gate's first value 0", b"1 2\n0 1 1 1\n", SOLVABLE,
+                     b"test input: gate 1 names a value outside 1..2")
+cases += judge_error("a state of -1 in the first condition", b"1 2\n1 -1 2 1\n", SOLVABLE,
+                     b"test input: gate 1 asks for a state other than 0 or 1")
 cases += judge_error("fewer gate lines than n", b"3 2\n1 1 2 1\n1 0 2 0\n", SOLVABLE,
                      trusted_end(b"test input", 20))
 cases += judge_error("empty jury's answer", GATES, b"", b"jury's answer is empty")

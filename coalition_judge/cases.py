@@ -42,12 +42,17 @@ BIG_OUTPUT = b"\r\n".join(big_lines) + b"\r\n"
 # is found on the output's last line.
 BIG_TWICE = b"\r\n".join(big_lines[:-1] + [big_lines[5]]) + b"\r\n"
 
-# 130 parties: 63, 64, 65 and 130 have 50 seats each, the others 1 (326 in
-# all, half 163): those four are a minimal majority, and any fifth party can
-# be removed from it.
-WIDE_SEATS = b"130\n" + b" ".join(b"50" if p in (63, 64, 65, 130) else b"1"
-                                   for p in range(1, 131)) + b"\n"
-WIDE_JURY = b"4\n63 64 65 130\n"
+# The bitmap of chosen parties at its word boundaries: n parties, four of
+# them big (B seats, where three of them are no majority but four are) and
+# the others of one seat. The four are a minimal majority; any fifth party
+# can be removed from it. n at a word's end (64, 128, 192) and past it (130).
+def wide(n):
+    big = (1, 62, 63, 64) if n == 64 else (63, 64, 65, n)
+    seats = 3 * (n - 4) // 8
+    text = b"%d\n" % n + b" ".join(b"%d" % seats if p in big else b"1"
+                                   for p in range(1, n + 1)) + b"\n"
+    return big, text, b"4\n" + b" ".join(b"%d" % p for p in big) + b"\n"
+
 
 SAMPLE = Sample(input=SEATS, answer=JURY, right=b"2\n1 2", wrong=b"1\n1")
 
@@ -133,14 +138,27 @@ cases = [
     *[ok("jury's last party ended by %r" % end, b"2\n1 2\n", answer=b"2\n1 2" + end + b"9\n")
       for end in (b"/", b":", b"\x00", b"\xb0", b"\xb9", b"\xff", b"a")],
 
-    # The bitmap of chosen parties at its word boundaries: parties 63, 64, 65
-    # and n, each chosen once and each found twice.
-    *[wrong("party %d selected twice, n = 130" % p, b"3\n%d 1 %d\n" % (p, p), 2,
-            b"party %d selected twice." % p, input=WIDE_SEATS, answer=WIDE_JURY)
-      for p in (63, 64, 65, 127, 128, 130)],
-    ok("parties 63, 64, 65 and n, n = 130", b"4\n130 65 64 63\n", input=WIDE_SEATS,
-       answer=WIDE_JURY),
-    *[wrong("party %d removable, n = 130" % p, b"5\n130 65 64 63 %d\n" % p, 2,
-            b"coalition redundant - party %d can be removed." % p, input=WIDE_SEATS,
-            answer=WIDE_JURY) for p in (1, 62, 66, 129)],
+    # The trusted rules on their passing side: one party, a party of no
+    # seats, the jury naming every party, the jury naming party n.
+    ok("one party", b"1\n1\n", input=b"1\n5\n", answer=b"1\n1\n"),
+    ok("a party of no seats", b"1\n1\n", input=b"3\n5 0 2\n", answer=b"1\n1\n"),
+    wrong("a party of no seats is removable", b"2\n1 2\n", 2,
+          b"coalition redundant - party 2 can be removed.", input=b"3\n5 0 2\n",
+          answer=b"1\n1\n"),
+    ok("the jury's coalition of every party", b"2\n2 1\n", input=b"2\n1 1\n",
+       answer=b"2\n1 2\n"),
+    ok("the jury names party n", b"1\n3\n", input=b"3\n1 1 5\n", answer=b"1\n3\n"),
 ]
+for n in (64, 128, 130, 192):
+    big, text, jury = wide(n)
+    cases += [
+        ok("the four big parties, n = %d" % n,
+           b"4\n" + b" ".join(b"%d" % p for p in reversed(big)) + b"\n", input=text, answer=jury),
+        *[wrong("party %d selected twice, n = %d" % (p, n), b"3\n%d 2 %d\n" % (p, p), 2,
+                b"party %d selected twice." % p, input=text, answer=jury)
+          for p in sorted({63, 64, 65, n - 1, n} - {2}) if p <= n],
+        *[wrong("party %d removable, n = %d" % (p, n),
+                b"5\n%s %d\n" % (b" ".join(b"%d" % q for q in big), p), 2,
+                b"coalition redundant - party %d can be removed." % p, input=text, answer=jury)
+          for p in sorted({2, 61, 66, n - 1} - set(big)) if p <= n],
+    ]

@@ -134,6 +134,33 @@ cases = [
       for what, args in (("contestant's output", ["input.txt", "/proc/self/mem", "answer.txt"]),
                          ("jury's answer", ["input.txt", "output.txt", "/proc/self/mem"]),
                          ("test input", ["/proc/self/mem", "output.txt", "answer.txt"]))],
+    # The trusted rules on their passing side: no glove types at all, a
+    # type with no right (or no left) gloves, a side's gloves adding up to
+    # exactly the largest count there is.
+    run("no glove types: no pair", b"0\n", b"0 0\n", b"1 1\n", b"Too little gloves of some type"),
+    run("no glove types: no glove", b"0\n", b"1 0\n", b"1 1\n",
+        b"An attempt to take more left gloves than there exist"),
+    run("a type without right gloves", b"2\n1 1\n0 1\n", b"2 1\n", b"2 1\n", b"OK", 0),
+    run("a type without right gloves: 1 1 can miss", b"2\n1 1\n0 1\n", b"1 1\n", b"2 1\n",
+        b"Too little gloves of some type"),
+    run("a type without left gloves", b"1\n0\n5\n", b"0 1\n", b"1 1\n",
+        b"Too little gloves of some type"),
+    run("left gloves adding up to 2^63 - 1", b"2\n9223372036854775806 1\n1 1\n", b"1 1\n",
+        b"1 1\n", b"Too little gloves of some type"),
+    run("right gloves adding up to 2^63 - 1", b"2\n1 1\n9223372036854775806 1\n", b"1 1\n",
+        b"1 1\n", b"Too little gloves of some type"),
+    # Counts beyond 32 bits: 2^32 + 1 left gloves are not one.
+    run("2^32 + 1 left gloves: 2 0 can miss", b"1\n4294967297\n1\n", b"2 0\n", b"1 1\n",
+        b"Too little gloves of some type"),
+    run("2^32 + 1 right gloves: 0 2 can miss", b"1\n1\n4294967297\n", b"0 2\n", b"1 1\n",
+        b"Too little gloves of some type"),
+    run("2^32 + 1 left gloves: 1 1", b"1\n4294967297\n1\n", b"1 1\n", b"1 1\n", b"OK", 0),
+    run("2^32 + 2 left gloves taken", b"1\n4294967297\n1\n", b"4294967298 0\n", b"1 1\n",
+        b"An attempt to take more left gloves than there exist"),
+    run("a total of 2^32 + 2", b"1\n4294967297\n1\n", b"4294967297 1\n", b"1 1\n",
+        b"Not minimal result (4294967297, 1)"),
+    run("the jury's total beyond 32 bits", b"1\n4294967297\n1\n", b"1 1\n",
+        b"4294967296 4294967298\n", b"Not minimal result (1, 1)"),
     # Numbers are read as "%lld" reads them.
     run("+ signs and leading zeros in every file", b"+01\n02\n+3\n", b"+1 01\n",
         b"01 +1\n", b"OK", 0),

@@ -137,6 +137,39 @@ cases += [
     Case("WRONG form, usage", "number_judge_wrong_form", args=["a"], stderr=USAGE, status=1),
 ]
 
+# Separators are skipped a word (8 bytes) at a time: runs of every length
+# up to two words and a byte, of CRs alone, LFs alone or all four mixed,
+# ended by a byte that is no separator but lies next to one: a byte next to
+# a separator's value, a separator's value with the high bit set (0x89,
+# 0x8a, 0x8d, 0xa0), the NUL that ends a block. Such a byte is a token:
+# after the answer it is output left over, before it the answer's token.
+NEAR_SEPARATORS = [b"\x00", b"\x08", b"\x0b", b"\x0c", b"\x0e", b"\x1f", b"\x21", b"\x89",
+                   b"\x8a", b"\x8d", b"\xa0"]
+RUNS = {"CR": b"\r", "LF": b"\n", "mixed": b" \t\r\n"}
+for kind, unit in RUNS.items():
+    for length in list(range(1, 10)) + [15, 16, 17]:
+        run = (unit * length)[:length]
+        line = 1 + run.count(b"\n")
+        for byte in NEAR_SEPARATORS:
+            shown = byte.split(b"\x00")[0]
+            cases.append(Case("%d %s separators, then %r" % (length, kind, byte), J,
+                              output=b"7" + run + byte + b"\n", answer=b"7", variants=False,
+                              stdout=reader_rejection("ERROR", line, 2, b"EOF", shown), status=1))
+            if kind == "mixed" and length < 10:
+                cases.append(Case("%d separators before %r" % (length, byte), J,
+                                  output=run + byte + b"7\n", answer=b"7", variants=False,
+                                  stdout=reader_rejection("ERROR", line, 1, b"Int", shown + b"7"
+                                                          if byte != b"\x00" else b""),
+                                  status=1))
+# The token buffer's edge: 98, 99 and 100 bytes, of which 99 are shown.
+for size in (98, 99, 100):
+    cases.append(Case("extra token of %d bytes" % size, J, output=b"7 " + b"y" * size, answer=b"7",
+                      stdout=reader_rejection("ERROR", 1, 2, b"EOF", b"y" * min(size, 99)),
+                      status=1))
+    cases.append(Case("number of %d digits" % size, J, output=b"1" * size, answer=b"7",
+                      stdout=reader_rejection("ERROR", 1, 1, b"Int", b"1" * min(size, 99)),
+                      status=1))
+
 # Tokens across the reader's 64 KiB blocks: a number, a malformed number and
 # an extra token placed at every offset around the block boundary.
 BLOCK = 65536
