@@ -165,11 +165,11 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
         Case("m across the trusted block boundary [%s]" % form, program,
              input=b"0" + b" " * 65532 + b"12345\n", output=b"1 " * 12345, answer=SOLVABLE,
              stdout=b"OK\n", variants=False),
-        # An allocation that fails is a checker failure, not an abort: 40
-        # million values need a 64 MiB array, and 48 MiB is all there is.
-        Case("out of memory for the values [%s]" % form, program, input=b"0 40000000\n",
-             output=b"1 " * 40000000, answer=SOLVABLE, stderr=b"out of memory\n", status=3,
-             address_space_mib=48, variants=False),
+        # An allocation that fails is a checker failure, not an abort: the
+        # values' array, at its last growth.
+        Case("out of memory for the values [%s]" % form, program, input=b"0 2000000\n",
+             output=b"1 " * 2000000, answer=SOLVABLE, stderr=b"out of memory\n", status=3,
+             address_space_short_kib=64, variants=False),
         # The jury's first byte decides, whatever comes before IMPOSSIBLE.
         Case("byte order mark before the jury's IMPOSSIBLE [%s]" % form, program, input=GATES,
              output=b"IMPOSSIBLE", answer=b"\xef\xbb\xbfIMPOSSIBLE\n",

@@ -126,6 +126,12 @@ cases = [
                 input=b"3\n1000000000 1000000000 147483648\n"),
     ok("seats adding up to exactly 2147483647", b"1\n1\n",
        input=b"3\n2147483645 1 1\n", answer=b"1\n1\n"),
+    # An allocation that fails is a checker failure, not an abort: here the
+    # bitmap of a million parties (the frame's new handler; their seats'
+    # array came first and fit).
+    Case("out of memory for the bitmap", J, input=b"1048576\n" + b"1 " * 1048576,
+         output=b"1\n1\n", answer=b"1\n1\n", stderr=b"out of memory\n", status=3,
+         address_space_short_kib=64, variants=False),
     # A declared count with no data behind it costs nothing.
     Case("two billion parties declared, three given", J,
          input=b"2000000000\n5 3 2\n", output=b"2\n1 2\n", answer=JURY,

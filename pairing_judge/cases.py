@@ -161,6 +161,13 @@ cases = [
         b"Not minimal result (4294967297, 1)"),
     run("the jury's total beyond 32 bits", b"1\n4294967297\n1\n", b"1 1\n",
         b"4294967296 4294967298\n", b"Not minimal result (1, 1)"),
+    # An allocation that fails is a checker failure, not an abort: a long
+    # path's copy is pairing's first allocation of its own (in a dynamic
+    # program: a static one's C library allocates as it starts, and a lack
+    # of memory ends it there, before any of pairing's code runs).
+    Case("out of memory", J, args=["t" * 200, "output.txt", "answer.txt"],
+         extra={"t" * 200: ONE}, output=b"1 1", answer=b"1 1", stderr=b"out of memory\n",
+         status=255, address_space_short_kib=64, dynamic_only=True),
     # Numbers are read as "%lld" reads them.
     run("+ signs and leading zeros in every file", b"+01\n02\n+3\n", b"+1 01\n",
         b"01 +1\n", b"OK", 0),

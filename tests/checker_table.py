@@ -54,8 +54,8 @@ class Case:
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=60, verdict_to=None, variants=True, stdin=None, extra=None,
-                 expect_files=None, native=True, address_space_mib=None, stderr_to=None,
-                 cms=None):
+                 expect_files=None, native=True, address_space_short_kib=None,
+                 dynamic_only=False, stderr_to=None, cms=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -75,10 +75,14 @@ class Case:
         # A row written for the native interface, to be mapped to the one
         # the programs were built with; False: a row of that interface.
         self.native = native
-        # A bound on the program's address space (RLIMIT_AS), to make an
-        # allocation fail; such rows are skipped under the sanitizers, whose
-        # shadow memory needs far more.
-        self.address_space_mib = address_space_mib
+        # The program's address space (RLIMIT_AS) bounded at this many KiB
+        # below the peak it reaches on the same files (measured first, in a
+        # run of its own), so that its last large allocation fails. Skipped
+        # under the sanitizers, whose shadow memory needs far more; with
+        # dynamic_only, in static programs too, where the C library's
+        # start-up allocates first and is what fails.
+        self.address_space_short_kib = address_space_short_kib
+        self.dynamic_only = dynamic_only
         # Standard error sent elsewhere (a path such as /dev/full); stderr is
         # then what is expected to have been captured (nothing).
         self.stderr_to = stderr_to
@@ -313,23 +317,39 @@ def for_interface(case):
     return mapped
 
 
-def run_case(case, dirs):
-    """Returns a list of the differences found (empty when the row holds)."""
+def peak_address_space(case, dirs):
+    """The program's peak address space (KiB) on the row's files, unbounded."""
+    with tempfile.TemporaryDirectory() as folder:
+        vm_file = os.path.join(folder, "vm.txt")
+        run_case(case, dirs, vm_file)
+        with open(vm_file) as f:
+            return int(f.read())
+
+
+def run_case(case, dirs, vm_file=None):
+    """Returns a list of the differences found (empty when the row holds).
+    With vm_file, only runs the program, unbounded, and writes its peak
+    address space there."""
     program = find_program(case.program, dirs)
-    measure = case.max_rss_kib is not None and os.environ.get("CHECKERS_SANITIZED") != "1"
+    measure = (case.max_rss_kib is not None and os.environ.get("CHECKERS_SANITIZED") != "1"
+               and vm_file is None)
+    limit = None
+    if case.address_space_short_kib is not None and vm_file is None:
+        limit = (peak_address_space(case, dirs) - case.address_space_short_kib) * 1024
     with tempfile.TemporaryDirectory() as folder:
         _lay_out(folder, case.files)
         command = [program] + case.args
         rss_file = os.path.join(folder, "peak_rss.txt")
         if measure:
             command = [find_program("peak_rss", dirs), rss_file] + command
+        if vm_file is not None:
+            command = [find_program("peak_rss", dirs), "--vm", vm_file] + command
         with tempfile.TemporaryFile(dir=folder) as out, \
                 tempfile.TemporaryFile(dir=folder) as err:
             stdout, stderr, close_stdout = out, err, None
             if case.verdict_to is CLOSED:
                 close_stdout = lambda: os.close(1)
-            elif case.address_space_mib is not None:
-                limit = case.address_space_mib * 1024 * 1024
+            elif limit is not None:
                 close_stdout = lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
             elif case.verdict_to is not None:
                 stdout = open(case.verdict_to, "wb")
@@ -420,7 +440,9 @@ def main(cases):
     if duplicates:
         raise SystemExit("rows named twice: %s" % ", ".join(sorted(duplicates)))
     if os.environ.get("CHECKERS_SANITIZED") == "1":
-        cases = [case for case in cases if case.address_space_mib is None]
+        cases = [case for case in cases if case.address_space_short_kib is None]
+    if os.environ.get("CHECKERS_STATIC") == "1":
+        cases = [case for case in cases if not case.dynamic_only]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
