@@ -12,7 +12,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate clean kattis cms testlib ejudge sources sources-check packages packages-check
+	mutate mutate-all clean kattis cms testlib ejudge sources sources-check packages packages-check
 
 all: build
 
@@ -83,8 +83,12 @@ packages: sources ## problem packages of every task (legacy, 2025-09, CMS) in bu
 packages-check: packages ## each package taken as problemtools, BAPCtools, DOMjudge and CMS take it
 	@python3 tools/check_packages.py $(BUILD) build-packages
 
-mutate: ## the mutation check: every planted fault must make a row fail
+mutate: ## the mutation check: every planted fault of the hand list must make a row fail
 	@python3 tests/mutate.py
+
+MUTATE_SHARE :=
+mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them): survivors, kill ratio
+	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) --workers $(JOBS)
 
 clean: ## remove every folder the builds, the checks and CI make
 	rm -rf $(BUILD) build-*

@@ -42,19 +42,18 @@ def assignment(folder, rng, case, m, gates):
     write(folder, case, "output.txt", bytes(out))
 
 
-def coalition(folder, rng, n=1_000_000):
+def coalition(folder, rng, n, case):
     # n parties of one seat: any n / 2 + 1 of them are a minimal majority.
     k = n // 2 + 1
     parties = list(range(1, n + 1))
     rng.shuffle(parties)
     chosen = parties[:k]
-    write(folder, "coalition", "input.txt", ("%d\n%s\n" % (n, " ".join(["1"] * n))).encode())
+    write(folder, case, "input.txt", ("%d\n%s\n" % (n, " ".join(["1"] * n))).encode())
     text = ("%d\n%s\n" % (k, " ".join(map(str, sorted(chosen))))).encode()
-    write(folder, "coalition", "answer.txt", text)
-    write(folder, "coalition", "output.txt",
-          ("%d\n%s\n" % (k, "\n".join(map(str, chosen)))).encode())
+    write(folder, case, "answer.txt", text)
+    write(folder, case, "output.txt", ("%d\n%s\n" % (k, "\n".join(map(str, chosen)))).encode())
     # The same test, rejected right after the trusted reads: what they cost.
-    write(folder, "coalition", "output_k0.txt", b"0\n")
+    write(folder, case, "output_k0.txt", b"0\n")
 
 
 def pairing(folder):
@@ -73,7 +72,8 @@ def main():
     number(folder, rng)
     assignment(folder, rng, "assignment", m=10_000_000, gates=1000)
     assignment(folder, rng, "assignment_gates", m=1_000_000, gates=1_000_000)
-    coalition(folder, rng)
+    coalition(folder, rng, 1_000_000, "coalition")
+    coalition(folder, rng, 10_000_000, "coalition7")
     pairing(folder)
 
 

@@ -53,7 +53,7 @@ class Case:
 
     def __init__(self, name, program, *, input=b"", output=b"", answer=b"",
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
-                 timeout=60, verdict_to=None, variants=True, stdin=None, extra=None,
+                 timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
                  dynamic_only=False, stderr_to=None, cms=None):
         self.name = name

@@ -1,19 +1,33 @@
 """The mutation check: plants faults, one at a time, in a scratch copy of
 the sources, rebuilds what each touches and runs the tables on it. A fault
-that some row notices has passed; one that every row lets through has
-failed, and so has a fault whose text is no longer in its file once (the
-code changed: the fault must be written anew) or that does not build.
+that some row notices is killed; one that every row lets through survives.
 
-The faults: those of the frame and the interfaces below, applied to every
-program; and each task folder's own, in FOLDER/faults.py (optional). The
-programs and their folders are the build's list (programs.txt).
+Two sets of faults:
+- the hand list (`make mutate`, fast, in CI): the frame's and the
+  interfaces' faults below, applied to every program, and each task
+  folder's own (FOLDER/faults.py, optional). A hand fault whose text is no
+  longer in its file once, or that does not build, fails too: it must be
+  written anew.
+- the generated set (`make mutate-all`): every mutant of tests/mutants.py's
+  operators at every site of the shipped code. A mutant that does not
+  build is left out (stillborn); one that survives must be killed by a new
+  row or stand, with its reason, in tests/equivalent_mutants.py.
+  `--share K/N` takes a fixed, deterministic share of them (those whose
+  name hashes to K modulo N), as CI does.
 
-Usage: mutate.py [WORKERS]. Ends with "N passed, N failed"; exits 1 unless
-every fault is noticed. Each worker keeps one scratch tree and build of its
-own, so a fault costs an incremental build of the programs it touches and
-the tables that can notice it, up to the first row that does.
+The programs and their folders are the build's list (programs.txt). A
+fault in an interface's file is tried in the builds of the interfaces that
+use it. Each worker keeps one scratch tree, and a build of it per
+interface, made when first needed, so that a fault costs an incremental
+build of the programs it touches (and of those the last one touched, back
+as they were) and the tables that can notice it, up to the first row that
+does.
+
+Usage: mutate.py [--all] [--share K/N] [--workers W]
 """
+import argparse
 import concurrent.futures
+import hashlib
 import importlib.util
 import os
 import shutil
@@ -21,9 +35,12 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+import mutants  # noqa: E402
 
 FRAME = "checker_frame/text_file.h"
 FRAME_CPP = "checker_frame/text_file.cpp"
@@ -125,6 +142,33 @@ class Failure(Exception):
     """What stops the check before any fault is tried: said in one line."""
 
 
+class HandFault:
+    def __init__(self, what, path, edits):
+        self.what, self.path, self.edits = what, path, edits
+
+    def apply(self, text):
+        for old, new in self.edits:
+            if text.count(old) != 1:
+                return None, "its text is no longer in %s once: %r" % (self.path, old)
+            text = text.replace(old, new)
+        return text, None
+
+    def __str__(self):
+        return "%s (%s)" % (self.what, self.path)
+
+
+class Generated:
+    def __init__(self, mutant):
+        self.mutant = mutant
+        self.path = mutant.path
+
+    def apply(self, text):
+        return self.mutant.apply(text), None
+
+    def __str__(self):
+        return str(self.mutant)
+
+
 def sources():
     """The project's files as git sees them: tracked, and new ones not yet
     added (but not ignored), so that a file just written is in the copy."""
@@ -144,12 +188,33 @@ def read_programs(build):
     return programs
 
 
+# The interfaces whose builds a fault in an interface's file is tried in.
+INTERFACES = ["native", "kattis", "cms", "testlib", "ejudge"]
+USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"],
+           "testlib.cpp": ["testlib"], "ejudge.cpp": ["ejudge"],
+           "testlib_call.cpp": ["testlib", "ejudge"], "testlib_call.h": ["testlib", "ejudge"],
+           "system.cpp": ["kattis", "cms", "testlib", "ejudge"],
+           "system.h": ["kattis", "cms", "testlib", "ejudge"]}
+
+
+def interfaces_for(path):
+    if not path.startswith("interfaces/"):
+        return ["native"]
+    return USED_BY.get(os.path.basename(path), INTERFACES)
+
+
+def run(command, **kw):
+    return subprocess.run(command, capture_output=True, text=True, **kw)
+
+
 class Worker:
-    """A scratch copy of the sources with a release build of its own."""
+    """A scratch copy of the sources with a release build of its own per
+    interface, made when first needed."""
 
     def __init__(self, folder, files):
+        self.folder = folder
         self.src = os.path.join(folder, "src")
-        self.build = os.path.join(folder, "build")
+        self.builds = {}
         for path in files:
             target = os.path.join(self.src, path)
             try:
@@ -157,21 +222,29 @@ class Worker:
                 shutil.copy2(os.path.join(ROOT, path), target)
             except OSError as e:
                 raise Failure("can't copy %s into the scratch tree: %s" % (path, e.strerror))
-        for step in (["cmake", "-S", self.src, "-B", self.build, "-DCMAKE_BUILD_TYPE=Release"],
-                     ["cmake", "--build", self.build, "-j", "2"]):
-            done = subprocess.run(step, capture_output=True, text=True)
-            if done.returncode != 0:
-                raise Failure("the scratch tree's %s failed:\n%s" % (
-                    "build" if "--build" in step else "configuration",
-                    (done.stdout + done.stderr).strip()))
-        self.programs = read_programs(self.build)
-        with open(os.path.join(self.build, "CMakeCache.txt")) as f:
-            self.version = next(line.split("=", 1)[1].strip() for line in f
-                                if line.startswith("CMAKE_PROJECT_VERSION:"))
+        self.build("native")
 
-    def targets_and_tables(self, path):
-        """What a fault in path needs rebuilt, and the tables that can notice
-        it, likeliest first."""
+    def build(self, interface):
+        if interface not in self.builds:
+            build = os.path.join(self.folder, "build-" + interface)
+            for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                          "-DCHECKERS_INTERFACE=" + interface],
+                         ["cmake", "--build", build, "-j", "2"]):
+                done = run(step)
+                if done.returncode != 0:
+                    raise Failure("the scratch tree's %s (%s) failed:\n%s" % (
+                        "build" if "--build" in step else "configuration", interface,
+                        (done.stdout + done.stderr).strip()))
+            self.builds[interface] = build
+            if interface == "native":
+                self.programs = read_programs(build)
+                with open(os.path.join(build, "CMakeCache.txt")) as f:
+                    self.version = next(line.split("=", 1)[1].strip() for line in f
+                                        if line.startswith("CMAKE_PROJECT_VERSION:"))
+        return self.builds[interface]
+
+    def tables(self, path):
+        """The tables that can notice a fault in path, likeliest first."""
         folder = path.split("/")[0]
         tasks = []
         for _, f in self.programs:
@@ -179,55 +252,51 @@ class Worker:
                 tasks.append(f)
         task_tables = [f + "/cases.py" for f in tasks]
         if folder == "checker_frame":
-            frame = [name for name, f in self.programs if f != "pairing_judge"]
-            return frame, ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
+            return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
         if folder == "interfaces":
-            return ([name for name, _ in self.programs],
-                    ["tests/frame_cases.py", "tests/interface_cases.py", "tests/hostile_cases.py"]
+            return (["tests/interface_cases.py", "tests/frame_cases.py", "tests/hostile_cases.py"]
                     + task_tables)
-        return ([name for name, f in self.programs if f == folder],
-                [folder + "/cases.py", "tests/hostile_cases.py"])
+        return [folder + "/cases.py", "tests/hostile_cases.py"]
 
     def try_fault(self, fault):
-        """None when a row noticed the fault, else why it was not."""
-        what, path, edits = fault
-        file = os.path.join(self.src, path)
+        """"killed", or why the fault was not: "survived", "stillborn" (it
+        does not build), or what went wrong."""
+        file = os.path.join(self.src, fault.path)
         with open(file) as f:
             original = f.read()
-        text = original
-        for old, new in edits:
-            if text.count(old) != 1:
-                return "its text is no longer in %s once: %r" % (path, old)
-            text = text.replace(old, new)
-        targets, tables = self.targets_and_tables(path)
-        env = dict(os.environ, CHECKERS_INTERFACE="native", CHECKERS_VERSION=self.version,
-                   CHECKERS_FIRST_FAILURE="1")
+        text, problem = fault.apply(original)
+        if problem is not None:
+            return problem
+        tables = self.tables(fault.path)
         try:
             with open(file, "w") as f:
                 f.write(text)
-            built = subprocess.run(["cmake", "--build", self.build, "-j", "2", "--target"]
-                                   + targets, capture_output=True)
-            if built.returncode != 0:
-                return "does not build"
-            for table in tables:
-                run = subprocess.run([sys.executable, os.path.join(self.src, "tests",
-                                                                   "checker_table.py"),
-                                      os.path.join(self.src, table),
-                                      os.path.join(self.build, "bin"),
-                                      os.path.join(self.build, "test_bin")],
-                                     capture_output=True, timeout=300, env=env)
-                if run.returncode != 0:
-                    return None
-            return "no row noticed it"
+            for interface in interfaces_for(fault.path):
+                build = self.build(interface)
+                # The whole build: this fault's programs, and those the last
+                # fault changed and its restored file changes back.
+                built = run(["cmake", "--build", build, "-j", "2"])
+                if built.returncode != 0:
+                    return "stillborn"
+                env = dict(os.environ, CHECKERS_INTERFACE=interface,
+                           CHECKERS_VERSION=self.version, CHECKERS_FIRST_FAILURE="1",
+                           CHECKERS_TIMEOUT="20")
+                for table in tables:
+                    done = run([sys.executable, os.path.join(self.src, "tests", "checker_table.py"),
+                                os.path.join(self.src, table), os.path.join(build, "bin"),
+                                os.path.join(build, "test_bin")], timeout=900, env=env)
+                    if done.returncode != 0:
+                        return "killed"
+            return "survived"
         finally:
             with open(file, "w") as f:
                 f.write(original)
 
 
-def run_faults(faults, workers, files):
-    """[(fault, None or why it survived)] for every fault, on WORKERS scratch
-    trees."""
+def run_faults(faults, workers, files, progress=False):
+    """[(fault, outcome)] for every fault, on WORKERS scratch trees."""
     scratch = tempfile.mkdtemp(prefix="checker-mutate-")
+    done = [0]
     try:
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
             ready = list(pool.map(lambda i: Worker(os.path.join(scratch, str(i)), files),
@@ -243,27 +312,87 @@ def run_faults(faults, workers, files):
                 finally:
                     with lock:
                         free.append(worker)
+                        done[0] += 1
+                        if progress and done[0] % 50 == 0:
+                            print("  %d of %d tried" % (done[0], len(faults)), flush=True)
 
             return list(pool.map(attempt, faults))
     finally:
         shutil.rmtree(scratch)
 
 
+def equivalents():
+    """The reviewed equivalent mutants: key -> reason."""
+    spec = importlib.util.spec_from_file_location(
+        "equivalent_mutants", os.path.join(HERE, "equivalent_mutants.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    listed = {}
+    for path, line, column, replacement, reason in module.EQUIVALENT:
+        listed[(path, line, column, replacement)] = reason
+    return listed
+
+
+def in_share(mutant, share):
+    if share is None:
+        return True
+    k, n = share
+    digest = hashlib.sha1(repr(mutant.key()).encode()).digest()
+    return int.from_bytes(digest[:4], "big") % n == k
+
+
 def main():
-    workers = int(sys.argv[1]) if len(sys.argv) > 1 else max(2, (os.cpu_count() or 2) // 2)
+    parser = argparse.ArgumentParser(description="the mutation check")
+    parser.add_argument("--all", action="store_true", help="the generated mutants")
+    parser.add_argument("--share", help="K/N: a fixed share of the generated mutants")
+    parser.add_argument("--workers", type=int,
+                        default=max(2, (os.cpu_count() or 2) // 2))
+    args = parser.parse_args()
+    share = tuple(int(x) for x in args.share.split("/")) if args.share else None
+    started = time.time()
     try:
         files = sources()
-        folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
-        faults = FAULTS + task_faults(folders)
-        results = run_faults(faults, min(workers, len(faults)), files)
+        if args.all or share:
+            listed = equivalents()
+            made = mutants.generate(ROOT)
+            keys = {m.key() for m in made}
+            stale = [k for k in listed if k not in keys]
+            chosen = [m for m in made if in_share(m, share) and m.key() not in listed]
+            faults = [Generated(m) for m in chosen]
+            print("mutants: %d generated, %d listed as equivalent, %d to try%s" % (
+                len(made), len(listed) - len(stale), len(faults),
+                " (share %d/%d)" % share if share else ""), flush=True)
+        else:
+            folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
+            faults = [HandFault(*f) for f in FAULTS + task_faults(folders)]
+            stale = []
+        results = run_faults(faults, min(args.workers, max(1, len(faults))), files,
+                             progress=args.all or bool(share))
     except Failure as e:
         print("mutation check: %s" % e)
         sys.exit(2)
+    minutes = (time.time() - started) / 60
+    if args.all or share:
+        survived = [f for f, outcome in results if outcome != "killed" and outcome != "stillborn"]
+        stillborn = sum(1 for _, outcome in results if outcome == "stillborn")
+        killed = sum(1 for _, outcome in results if outcome == "killed")
+        for fault in survived:
+            print("SURVIVED %s" % fault)
+        for key in stale:
+            print("STALE equivalent mutant, no longer generated: %s:%r @%d -> %r" % key)
+        live = len(results) - stillborn
+        print("mutants: %d tried, %d stillborn (do not build), %d killed, %d survived; "
+              "%d equivalent listed; kill ratio %.1f %% of the live ones tried; %.1f min"
+              % (len(results), stillborn, killed, len(survived), len(listed) - len(stale),
+                 100.0 * killed / live if live else 100.0, minutes))
+        sys.exit(1 if survived or stale else 0)
     failed = 0
-    for (what, path, _), survived in results:
-        if survived is not None:
+    for fault, outcome in results:
+        if outcome != "killed":
             failed += 1
-            print("SURVIVED %s (%s): %s" % (what, path, survived))
+            print("SURVIVED %s: %s" % (fault, "no row noticed it" if outcome == "survived"
+                                       else "does not build" if outcome == "stillborn"
+                                       else outcome))
     print("mutation check: %d passed, %d failed" % (len(faults) - failed, failed))
     sys.exit(1 if failed else 0)
 

@@ -1,0 +1,210 @@
+"""The mechanical mutants of the shipped code: every site of a fixed set of
+operators, one mutant each (tests/mutate.py --all plants them).
+
+Operators:
+- relational: < <=, > >=, == != each replaced by its neighbour;
+- logical: && and || each by the other;
+- arithmetic: a binary + or - on integers by the other;
+- constant: an integer literal c by c+1 and by c-1;
+- condition: the whole condition of an `if` made false;
+- call: a statement that is a call, removed.
+
+A mutant is named by its file, the line it changes (its text, without the
+indentation), the column of the site in that text and the replacement, so
+that a name stays the same while that line does: the reviewed list of
+equivalent mutants (tests/equivalent_mutants.py) refers to them so.
+"""
+import os
+import re
+
+# The shipped code: the frame, the interfaces and the five programs.
+SHIPPED = ["checker_frame/*.h", "checker_frame/*.cpp", "interfaces/*.h", "interfaces/*.cpp",
+           "number_judge/number_judge.cpp", "coalition_judge/coalition_judge.cpp",
+           "assignment_judge/assignment_judge.cpp", "pairing_judge/pairing_judge.cpp"]
+
+TOKEN = re.compile(r"""
+    (?P<space>\s+)
+  | (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<preprocessor>^[ \t]*\#[^\n]*)
+  | (?P<string>(?:u8|u|U|L)?"(?:\\.|[^"\\\n])*")
+  | (?P<char>(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*')
+  | (?P<number>(?:0[xX][0-9a-fA-F']+|\d[\d']*(?:\.\d+)?(?:[eE][+-]?\d+)?)[uUlLfF]*)
+  | (?P<name>[A-Za-z_]\w*)
+  | (?P<punct>->\*|<<=|>>=|<=>|\.\.\.|->|<<|>>|<=|>=|==|!=|&&|\|\||\+\+|--|\+=|-=|\*=|/=|%=|&=|\|=|\^=|::|[^\s])
+""", re.X | re.S | re.M)
+
+# Names after which a < opens a template's arguments, not a comparison.
+TEMPLATES = {"static_cast", "reinterpret_cast", "const_cast", "dynamic_cast", "template",
+             "GrowArray", "pair", "vector", "is_trivially_destructible_v", "numeric_limits",
+             "deque", "set", "array"}
+KEYWORDS_BEFORE_UNARY = {"return", "case", "throw", "sizeof"}
+NOT_CALLS = {"return", "if", "while", "for", "switch", "case", "delete", "new", "throw", "goto",
+             "else", "do", "sizeof", "static_assert", "using", "namespace", "typedef"}
+RELATIONAL = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+
+
+def tokens(text):
+    """(kind, text, start) of every token but space and comments."""
+    out = []
+    for m in TOKEN.finditer(text):
+        kind = m.lastgroup
+        if kind not in ("space", "comment"):
+            out.append((kind, m.group(), m.start()))
+    return out
+
+
+def template_brackets(toks):
+    """Indices of the < and > tokens that bracket template arguments."""
+    skip = set()
+    for i, (kind, text, _) in enumerate(toks):
+        if text == "<" and i > 0 and toks[i - 1][1] in TEMPLATES:
+            depth = 0
+            for j in range(i, len(toks)):
+                if toks[j][1] == "<":
+                    depth += 1
+                elif toks[j][1] == ">":
+                    depth -= 1
+                elif toks[j][1] == ">>":
+                    depth -= 2
+                if toks[j][1] in ("<", ">", ">>"):
+                    skip.add(j)
+                if depth <= 0 or toks[j][1] in (";", "{"):
+                    break
+    return skip
+
+
+def matching(toks, i):
+    """The index of the bracket closing the one at i."""
+    pair = {"(": ")", "[": "]", "{": "}"}[toks[i][1]]
+    depth = 0
+    for j in range(i, len(toks)):
+        if toks[j][1] == toks[i][1]:
+            depth += 1
+        elif toks[j][1] == pair:
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(toks) - 1
+
+
+def integer_value(text):
+    """(value, suffix, hex) of an integer literal, or None for a float."""
+    m = re.fullmatch(r"(0[xX][0-9a-fA-F']+|\d[\d']*)([uUlL]*)", text)
+    if m is None:
+        return None
+    digits = m.group(1).replace("'", "")
+    return int(digits, 0) if digits.startswith(("0x", "0X")) or digits == "0" else int(digits, 10), \
+        m.group(2), digits.lower().startswith("0x")
+
+
+def sites(text):
+    """(start, end, replacement, operator) of every mutant of one file."""
+    toks = tokens(text)
+    templates = template_brackets(toks)
+    found = []
+    for i, (kind, tok, start) in enumerate(toks):
+        end = start + len(tok)
+        before = toks[i - 1] if i > 0 else ("punct", ";", 0)
+        if kind == "punct" and tok in RELATIONAL and i not in templates:
+            found.append((start, end, RELATIONAL[tok], "relational"))
+        elif kind == "punct" and tok in ("&&", "||") and before[1] not in ("(", ","):
+            found.append((start, end, "||" if tok == "&&" else "&&", "logical"))
+        elif kind == "punct" and tok in ("+", "-"):
+            binary = before[0] in ("name", "number", "char") and before[1] not in \
+                KEYWORDS_BEFORE_UNARY or before[1] in (")", "]")
+            if binary:
+                found.append((start, end, "-" if tok == "+" else "+", "arithmetic"))
+        elif kind == "number":
+            parsed = integer_value(tok)
+            if parsed is None:
+                continue
+            value, suffix, hexadecimal = parsed
+            for new in (value + 1, value - 1):
+                if new < 0 and suffix:
+                    continue  # an unsigned literal has no -1
+                shown = ("0x%x" % new if hexadecimal and new >= 0 else str(new)) + suffix
+                found.append((start, end, shown if new >= 0 else "(%s)" % shown, "constant"))
+        elif kind == "name" and tok == "if" and i + 1 < len(toks) and toks[i + 1][1] == "(":
+            close = matching(toks, i + 1)
+            found.append((toks[i + 1][2] + 1, toks[close][2], "false", "condition"))
+        elif kind == "name" and before[1] in (";", "{", "}", "else") or (
+                kind == "name" and before[1] == ")" and is_condition_end(toks, i - 1)):
+            if tok in NOT_CALLS or tok[0].isupper():  # a type's: a constructor, a declaration
+                continue
+            # name, then (.name | ::name | ->name)*, then ( ... ) ;
+            j = i + 1
+            while j + 1 < len(toks) and toks[j][1] in (".", "::", "->") and toks[j + 1][0] == "name":
+                j += 2
+            if j < len(toks) and toks[j][1] == "(":
+                close = matching(toks, j)
+                if close + 1 < len(toks) and toks[close + 1][1] == ";":
+                    found.append((start, toks[close + 1][2] + 1, ";", "call"))
+    return found
+
+
+def is_condition_end(toks, k):
+    """Whether the ) at k closes the condition of an if, while or for."""
+    depth = 0
+    for j in range(k, -1, -1):
+        if toks[j][1] == ")":
+            depth += 1
+        elif toks[j][1] == "(":
+            depth -= 1
+            if depth == 0:
+                return j > 0 and toks[j - 1][1] in ("if", "while", "for")
+    return False
+
+
+class Mutant:
+    def __init__(self, path, text, start, end, replacement, operator):
+        line_start = text.rfind("\n", 0, start) + 1
+        line_end = text.find("\n", start)
+        line = text[line_start:line_end if line_end >= 0 else len(text)]
+        indent = len(line) - len(line.lstrip())
+        self.path = path
+        self.start, self.end = start, end
+        self.original = text[start:end]
+        self.replacement = replacement
+        self.operator = operator
+        self.line = line.strip()
+        self.column = start - line_start - indent
+        self.line_number = text.count("\n", 0, start) + 1
+
+    def key(self):
+        return (self.path, self.line, self.column, self.replacement)
+
+    def apply(self, text):
+        assert text[self.start:self.end] == self.original
+        return text[:self.start] + self.replacement + text[self.end:]
+
+    def __str__(self):
+        shown = self.original if len(self.original) < 40 else self.original[:37] + "..."
+        return "%s:%d: %s: %r -> %r in: %s" % (self.path, self.line_number, self.operator, shown,
+                                               self.replacement, self.line)
+
+
+def shipped_files(root):
+    import glob
+    files = []
+    for pattern in SHIPPED:
+        files += sorted(os.path.relpath(p, root) for p in glob.glob(os.path.join(root, pattern)))
+    return files
+
+
+def generate(root):
+    """Every mutant of the shipped code, in a fixed order."""
+    mutants = []
+    for path in shipped_files(root):
+        with open(os.path.join(root, path)) as f:
+            text = f.read()
+        mutants += [Mutant(path, text, *site) for site in sites(text)]
+    return mutants
+
+
+if __name__ == "__main__":
+    import collections
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    made = generate(root)
+    for m in made:
+        print(m)
+    print(collections.Counter(m.operator for m in made), len(made))
