@@ -1,5 +1,6 @@
 // An assignment of 0/1 values that closes every gate, or the claim that
 // none exists, which the jury's answer alone can confirm.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -7,12 +8,13 @@
 
 int n;  // gates
 int m;  // values
-// Gate j at j-1 as ((a-1, b^1), (c-1, d^1)): closed unless both values
-// equal their stored state.
-GrowArray<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
-// The contestant's values, one byte each. bool, not a character type: a
-// store to it can't alias the reader's state, which then stays in registers.
-GrowArray<bool> value;
+// Gate j at j-1 as its two conditions, each a value and a state in one
+// word, (a-1) * 2 + (b^1) and (c-1) * 2 + (d^1): closed unless both values
+// equal their stored state. Eight bytes a gate: half the memory, and the
+// page faults, of a pair of pairs.
+GrowArray<std::pair<uint32_t, uint32_t>> ch;
+// The contestant's values, a bit each: value i at bit i % 64 of word i / 64.
+GrowArray<uint64_t> value;
 char error_message[100];
 
 int InputChecker::check() {
@@ -20,16 +22,21 @@ int InputChecker::check() {
     m = readIntUnchecked(inputFile);
     if (n < 0) judgeError("test input: %d gates, at least 0 expected", n);
     if (m < 1) judgeError("test input: %d values, at least 1 expected", m);
-    for (int j = 1; j <= n; ++j) {
-        const int a = readIntUnchecked(inputFile);
-        const int b = readIntUnchecked(inputFile);
-        const int c = readIntUnchecked(inputFile);
-        const int d = readIntUnchecked(inputFile);
-        if (a < 1 || a > m || c < 1 || c > m)
+    // The gates, four numbers each, each gate checked as soon as it is read
+    // (into a local array, which the compiler keeps in registers).
+    int j = 0;
+    const unsigned values = static_cast<unsigned>(m);
+    GrowArray<std::pair<uint32_t, uint32_t>> gates;
+    readIntGroupsUnchecked<4>(inputFile, static_cast<size_t>(n), [&](const int* gate) {
+        ++j;
+        const int a = gate[0], b = gate[1], c = gate[2], d = gate[3];
+        if (static_cast<unsigned>(a - 1) >= values || static_cast<unsigned>(c - 1) >= values)
             judgeError("test input: gate %d names a value outside 1..%d", j, m);
         if ((b | d) & ~1) judgeError("test input: gate %d asks for a state other than 0 or 1", j);
-        ch.push({{a - 1, b ^ 1}, {c - 1, d ^ 1}});
-    }
+        gates.push({static_cast<uint32_t>(a - 1) * 2 + (b ^ 1),
+                    static_cast<uint32_t>(c - 1) * 2 + (d ^ 1)});
+    });
+    ch = gates;
 
     const int jury = readCharUnchecked(correctFile);
     if (jury < 0) judgeError("jury's answer is empty");
@@ -48,22 +55,23 @@ int InputChecker::check() {
             strcpy(error_message, "Wrong answer: rubbish at the start of output.");
             error(error_message);
         }
-        value.push(token[0] == '1');
-        for (int i = 1; i < m;) {
-            if (value.size == value.capacity) value.grow();
-            // Up to the array's capacity, nothing but the reading; locals,
-            // so that the compiler keeps them in registers.
-            const size_t room = value.capacity - value.size;
-            const int stop = static_cast<size_t>(m - i) < room ? m : i + static_cast<int>(room);
-            bool* const v = value.data;
-            size_t count = value.size;
-            for (; i < stop; ++i) v[count++] = readInt(0, 1) != 0;
-            value.size = count;
+        value.grow();
+        value.data[0] = token[0] == '1';
+        // The other values in bulk, up to the array's capacity at a time.
+        for (size_t read = 1; read < static_cast<size_t>(m);) {
+            if (read == 64 * value.capacity) value.grow();
+            const size_t take = std::min(static_cast<size_t>(m), 64 * value.capacity) - read;
+            readBits(value.data, read, take);
+            read += take;
         }
+        // A condition's value equals its stored state.
+        const auto holds = [](uint32_t condition) {
+            const uint32_t i = condition / 2;
+            return (value[i / 64] >> (i % 64) & 1) == (condition & 1);
+        };
         for (int j = 1; j <= n; ++j) {
             const auto& gate = ch[j - 1];
-            if (value[gate.first.first] == gate.first.second &&
-                value[gate.second.first] == gate.second.second) {
+            if (holds(gate.first) && holds(gate.second)) {
                 snprintf(error_message, sizeof error_message, "Wrong answer: gate %d not closed.", j);
                 error(error_message);
             }

@@ -11,8 +11,8 @@
 #include "text_file.h"
 
 extern int n, m;
-extern GrowArray<std::pair<std::pair<int, int>, std::pair<int, int>>> ch;
-extern GrowArray<bool> value;
+extern GrowArray<std::pair<uint32_t, uint32_t>> ch;
+extern GrowArray<uint64_t> value;
 
 namespace {
 struct Gate { long long a, b, c, d; };

@@ -18,10 +18,12 @@ namespace {
 // word at a time up to it.
 // The buffers hold 64 KiB; how much of them a read fills is the linked
 // readBlockSize (block_size.cpp: all of it; the fuzz targets link a few
-// dozen bytes, so that every fuzzed file crosses many block ends).
+// dozen bytes, so that every fuzzed file crosses many block ends). After a
+// block, a NUL and 64 readable bytes: the kernels read ahead.
 constexpr size_t blockSize = 1 << 16;
-unsigned char answerBuffer[blockSize + 9];
-const unsigned char noBytes[9] = {0};  // the empty block before the first read
+constexpr size_t padding = 65;
+unsigned char answerBuffer[blockSize + padding];
+const unsigned char noBytes[padding] = {0};  // the empty block before the first read
 
 // The next block of a stream, NUL after its last byte; 0 at its end. A
 // failing read must not pass for the end of a short file.
@@ -39,7 +41,7 @@ struct TrustedFile {
     const unsigned char* pos;
     const unsigned char* end;
     long long before;  // bytes of the file before the current block
-    unsigned char block[blockSize + 9];  // 8 bytes after the NUL: a word can be read at it
+    unsigned char block[blockSize + padding];
 
     void open(FILE* s, const char* fileName) {
         stream = s;
@@ -154,13 +156,35 @@ void TextFile::err(const char* expected, const char* read) {
 
 void TextFile::accept() { writeAcceptance("OK\n"); }
 
+// A large array lies on a 2 MiB boundary, so that the kernel can back it
+// with huge pages (asked for, not required): a few page faults where small
+// pages would take hundreds. Growing remaps the pages already there, in
+// place where it can, and never copies them.
 void* growArray(void* data, size_t bytes, size_t newBytes) {
-    void* grown = data == nullptr
-                      ? mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                             -1, 0)
-                      : mremap(data, bytes, newBytes, MREMAP_MAYMOVE);
+    constexpr size_t hugePage = size_t{2} << 20;
+    const int anywhere = MAP_PRIVATE | MAP_ANONYMOUS;
+    void* grown = MAP_FAILED;
+    if (newBytes < hugePage) {
+        grown = data == nullptr ? mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, anywhere, -1, 0)
+                                : mremap(data, bytes, newBytes, MREMAP_MAYMOVE);
+    } else if (data != nullptr &&
+               (grown = mremap(data, bytes, newBytes, 0)) != MAP_FAILED) {  // in place
+    } else {
+        char* const room = static_cast<char*>(
+            mmap(nullptr, newBytes + hugePage, PROT_READ | PROT_WRITE, anywhere, -1, 0));
+        if (room != MAP_FAILED) {
+            char* const aligned = reinterpret_cast<char*>(
+                (reinterpret_cast<uintptr_t>(room) + hugePage - 1) & ~(hugePage - 1));
+            if (aligned != room) munmap(room, static_cast<size_t>(aligned - room));
+            munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));
+            grown = aligned;
+            if (data != nullptr &&
+                mremap(data, bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED)
+                grown = MAP_FAILED;
+        }
+    }
     if (grown == MAP_FAILED) judgeError("out of memory");
-    madvise(grown, newBytes, MADV_HUGEPAGE);  // a hint: without it, small pages
+    madvise(grown, newBytes, MADV_HUGEPAGE);
     return grown;
 }
 
@@ -238,6 +262,37 @@ int TextFile::readEof() {
     err("EOF", token2str(0, token));
 }
 
+// A window of 64 bytes in view in the block at a time, as the kernels take
+// it (kernels.h: lone 0 and 1 tokens before anything else): their values
+// stored at once, their tokens counted, the line of the last one from the
+// line feeds before it, and the separator after it consumed as readInt
+// would. Whatever a window doesn't take, and every rejection, is readInt's,
+// one value at a time.
+void TextFile::readBits(uint64_t* words, size_t at, size_t count) {
+    while (count > 0) {
+        if (readEnd - readPos >= 64) {
+            frame::BoolRun run;
+            frame::kernels->boolRun(readPos, readEnd, count, words, at, &run);
+            if (run.consumed > 0) {
+                if (run.taken > 0) {
+                    lineNo = frame::shownCount(lineCursor + run.feedsBefore);
+                    tokenNo = static_cast<size_t>(INT_MAX - tokenNo) < run.taken
+                                  ? INT_MAX : tokenNo + static_cast<int>(run.taken);
+                    at += run.taken;
+                    count -= run.taken;
+                }
+                lineCursor += run.feeds;
+                readPos += run.consumed;
+                continue;
+            }
+        }
+        const uint64_t value = static_cast<uint64_t>(readInt(0, 1));
+        words[at / 64] = (words[at / 64] & ~(uint64_t{1} << at % 64)) | value << at % 64;
+        ++at;
+        --count;
+    }
+}
+
 char* TextFile::token2str(int status, char* token) {
     static char buf[1024];
     memset(buf, 0, sizeof buf);
@@ -305,6 +360,20 @@ int readIntUnchecked(FILE* stream) {
     f.pos = p + run.count;
     const int value = static_cast<int>(run.value);
     return negative ? -value : value;
+}
+
+// A window of 64 bytes in view in the block at a time, as the kernels take
+// it (kernels.h: numbers of at most eight digits before anything else):
+// the numbers' places come from the window's masks, not from the number
+// before, and they are decoded several at once. What a window doesn't
+// take ends the bulk read.
+size_t readSomeIntsUnchecked(FILE* stream, int* dest, size_t count) {
+    TrustedFile& f = trusted(stream);
+    if (f.end - f.pos < 64) return 0;
+    frame::NumberRun run;
+    frame::kernels->numberRun(f.pos, f.end, count, dest, &run);
+    f.pos += run.consumed;
+    return run.taken;
 }
 
 int readCharUnchecked(FILE* stream) {

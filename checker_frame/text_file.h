@@ -10,6 +10,8 @@
 #include <new>
 #include <type_traits>
 
+#include "kernels.h"
+
 class TextFile {
 public:
     FILE* inputFile;    // the test input (trusted): readIntUnchecked only
@@ -43,6 +45,16 @@ public:
     int getToken(char* dest, int capacity);
     int getToken(char* dest, int capacity, int* length);
     int readInt(int lo, int hi);  // inline: the common case costs no call
+    // count values of 0 or 1, read (and rejected) exactly as count calls
+    // of readInt(0, 1) would read them, but in bulk: value i into bit at + i
+    // of words (bit j of a word at bit j % 64 of word j / 64).
+    void readBits(uint64_t* words, size_t at, size_t count);
+    // count integers in [lo, hi], read (and rejected) exactly as count
+    // calls of readInt(lo, hi) would, but in bulk; each handed to take(int)
+    // in order as soon as it is read, with lineNo and tokenNo those of its
+    // token, so that a rejection by take() names the right one.
+    template <class Take>
+    void readInts(int lo, int hi, size_t count, Take take);
     int readEof();
     char* token2str(int status, char* token);
 
@@ -72,33 +84,16 @@ inline bool isSeparator(unsigned char c) { return separators.at[c]; }
 // 2 GiB of line feeds is the contestant's to write.
 inline int shownCount(long long n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
 
-// Eight bytes as one word: the high bit of each byte of the result is set
-// exactly where that byte of w equals c.
-inline uint64_t bytesEqual(uint64_t w, unsigned char c) {
-    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t x = w ^ (0x0101010101010101ULL * c);
-    return ~(((x & low7) + low7) | x | low7);
-}
-
 // Skips a run of separators, counting its line feeds. The byte after a
-// block's end is a NUL, which stops the run there; a long run is taken
-// eight bytes at a time, so a block is followed by 8 readable bytes.
+// block's end is a NUL, which stops the run there. A lone separator, the
+// commonest run, is taken here; a longer one by the kernel, 32 bytes at a
+// time (8 for its scalar twin), so a block is followed by 64 readable bytes.
 inline const unsigned char* skipSeparators(const unsigned char* pos, long long& line) {
-    constexpr uint64_t allBytes = 0x8080808080808080ULL;
-    while (isSeparator(*pos)) {
-        line += *pos == '\n';
-        ++pos;
-        for (;;) {
-            uint64_t w;
-            memcpy(&w, pos, sizeof w);
-            const uint64_t feeds = bytesEqual(w, '\n');
-            if ((feeds | bytesEqual(w, ' ') | bytesEqual(w, '\t') | bytesEqual(w, '\r')) != allBytes)
-                break;
-            line += static_cast<long long>(((feeds >> 7) * 0x0101010101010101ULL) >> 56);
-            pos += 8;
-        }
-    }
-    return pos;
+    if (!isSeparator(*pos)) return pos;
+    line += *pos == '\n';
+    ++pos;
+    if (!isSeparator(*pos)) return pos;
+    return kernels->skipSeparators(pos, &line);
 }
 
 // The run of digits at p, eight bytes at once and without a branch on its
@@ -109,6 +104,19 @@ struct DigitRun {
     int count;
     uint64_t value;
 };
+
+// The number that the first count (1 to 8) bytes of w, digits, make: the
+// digits moved to the top by shift (8 * (8 - count)) bits, zeros before
+// them, then combined in pairs, fours and eights.
+inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
+    uint64_t d = (w - 0x3030303030303030ULL) << shift;
+    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
+    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
+    return ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
+}
+inline uint64_t digitsValue(uint64_t w, int count) {
+    return shiftedDigitsValue(w, static_cast<unsigned>(64 - 8 * count));
+}
 inline DigitRun digitRun(const unsigned char* p) {
     uint64_t w;
     memcpy(&w, p, sizeof w);
@@ -117,13 +125,7 @@ inline DigitRun digitRun(const unsigned char* p) {
                                 ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
                                0x8080808080808080ULL;
     const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
-    // The digits moved to the top, zeros before them, then combined in
-    // pairs, fours and eights.
-    uint64_t d = count == 0 ? 0 : (w - 0x3030303030303030ULL) << (64 - 8 * count);
-    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
-    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
-    d = ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
-    return {count, d};
+    return {count, count == 0 ? 0 : digitsValue(w, count)};
 }
 
 struct IntScan {
@@ -159,27 +161,24 @@ inline IntScan scanInt(const unsigned char* p) {
 
 }  // namespace frame
 
-// Fast path: a number and the separator after it, in view in the current
-// block, are taken in place: a lone digit needs no test of the block's end
-// (the NUL after it is neither a digit nor a separator), a longer number 12
-// bytes. Anything else, and every rejection, goes the general way over the
-// same bytes.
+// Fast path: a number of one to eight digits, without a sign, and the
+// separator after it are taken in place, eight bytes at once. A number that
+// the block's end cuts meets the NUL there, which is no separator. Anything
+// else (a sign, nine or ten digits, a leading zero, a byte that is no
+// digit, a number cut by the block's end), and every rejection, goes the
+// general way over the same bytes.
 inline int TextFile::readInt(int lo, int hi) {
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
-    frame::IntScan scan;
-    const unsigned digit = pos[0] - static_cast<unsigned>('0');
-    if (digit <= 9 && frame::isSeparator(pos[1]))  // the commonest token
-        scan = {pos + 1, digit, true};
-    else if (readEnd - pos >= 12)
-        scan = frame::scanInt(pos);
-    else
-        scan = {pos, 0, false};
-    // lo <= value <= hi as one unsigned comparison.
-    const bool inRange = static_cast<unsigned long long>(scan.value - lo) <=
+    const frame::DigitRun run = frame::digitRun(pos);  // within the block's padding
+    const unsigned char after = pos[run.count];
+    const long long value = static_cast<long long>(run.value);
+    // lo <= value <= hi as one unsigned comparison; no leading zero but in
+    // "0" itself. Bitwise: no branch on a digit's value.
+    const bool inRange = static_cast<unsigned long long>(value - lo) <=
                          static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
-    const unsigned char after = *scan.stop;
-    if (!(scan.wellFormed & frame::isSeparator(after) & inRange)) {
+    const bool wellFormed = (run.count != 0) & ((pos[0] != '0') | (run.count == 1));
+    if (!(wellFormed & frame::isSeparator(after) & inRange)) {
         readPos = pos;  // skipping is the same on either path
         lineCursor = line;
         return readIntSlow(lo, hi);
@@ -187,8 +186,37 @@ inline int TextFile::readInt(int lo, int hi) {
     lineNo = frame::shownCount(line);
     tokenNo += tokenNo != INT_MAX;
     lineCursor = line + (after == '\n');
-    readPos = scan.stop + 1;
-    return static_cast<int>(scan.value);
+    readPos = pos + run.count + 1;
+    return static_cast<int>(value);
+}
+
+// Windows of 64 bytes in view in the block, as the kernels take them
+// (kernels.h: plain numbers in range before anything else); anything else,
+// and every rejection, readInt's, one number at a time.
+template <class Take>
+void TextFile::readInts(int lo, int hi, size_t count, Take take) {
+    int numbers[256];
+    uint32_t feeds[256];
+    while (count > 0) {
+        if (readEnd - readPos >= 64) {
+            frame::IntRun run;
+            frame::kernels->intRun(readPos, readEnd, count < 256 ? count : 256, lo, hi, numbers,
+                                   feeds, &run);
+            if (run.consumed > 0) {
+                for (size_t i = 0; i < run.taken; ++i) {
+                    lineNo = frame::shownCount(lineCursor + feeds[i]);
+                    tokenNo += tokenNo != INT_MAX;
+                    take(numbers[i]);
+                }
+                lineCursor += run.feeds;
+                readPos += run.consumed;
+                count -= run.taken;
+                continue;
+            }
+        }
+        take(readInt(lo, hi));
+        --count;
+    }
 }
 
 class InputChecker : public TextFile {
@@ -202,6 +230,39 @@ public:
 // bits where one is read is broken: a checker failure naming the file.
 int readIntUnchecked(FILE* stream);
 int readCharUnchecked(FILE* stream);
+// Up to count integers into dest, as readIntUnchecked reads them, as far as
+// they are plainly well formed (never failing: the rest is
+// readIntUnchecked's); returns how many.
+size_t readSomeIntsUnchecked(FILE* stream, int* dest, size_t count);
+// count groups of Group integers, as calls of readIntUnchecked read them,
+// each group handed to take(const int*) in order before any later number
+// can fail the check: the bulk way for a run of trusted numbers that take()
+// tests one group at a time (a gate's four numbers, say).
+template <size_t Group, class Take>
+void readIntGroupsUnchecked(FILE* stream, size_t groups, Take take) {
+    constexpr size_t room = 256 * Group;
+    int numbers[room];
+    size_t have = 0, left = groups * Group;
+    while (left > 0) {
+        const size_t wanted = left < room - have ? left : room - have;
+        size_t got = readSomeIntsUnchecked(stream, numbers + have, wanted);
+        if (got == 0) {
+            numbers[have] = readIntUnchecked(stream);
+            got = 1;
+        }
+        have += got;
+        left -= got;
+        size_t used = 0;
+        for (; used + Group <= have; used += Group) take(numbers + used);
+        memmove(numbers, numbers + used, (have - used) * sizeof(int));
+        have -= used;
+    }
+}
+// count integers, each handed to take(int): groups of one.
+template <class Take>
+void readIntsUnchecked(FILE* stream, size_t count, Take take) {
+    readIntGroupsUnchecked<1>(stream, count, [&](const int* number) { take(*number); });
+}
 
 // Malformed trusted data (test input or jury's answer), a read error or a
 // verdict that can't be written: not a verdict. The message, one line, goes

@@ -3,6 +3,7 @@
 // driver, formatted input and bare messages without a line feed. How the
 // verdict leaves the process is the judging system's interface, which the
 // program links.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -76,12 +77,47 @@ static long long readSide(long long* counts, const char* side) {
     return total;
 }
 
+namespace {
+// The splits of types from..from+count-1 between the two sides: for each,
+// the left gloves of the types on the left (x) and the right gloves of those
+// on the right (y). 2^count of them, count at most 10.
+struct Split {
+    long long x, y;
+};
+int splits(int from, int count, Split* out) {
+    out[0] = {0, 0};
+    int made = 1;
+    for (int t = from; t < from + count; ++t, made *= 2)
+        for (int k = 0; k < made; ++k) {
+            out[made + k] = {out[k].x + a[t], out[k].y};
+            out[k].y += b[t];
+        }
+    return made;
+}
+}  // namespace
+
 // True when every split of types t.. between the two sides still leaves
-// A > x or B > y, that is, when the adversary can't avoid a pair.
+// A > x or B > y (x and y counting what the types before t gave each side),
+// that is, when the adversary can't avoid a pair. Met in the middle: the
+// splits of the first half of the types against those of the second, sorted
+// by x with the largest y from each x on, so that each first-half split
+// finds at once whether some second-half split defeats A and B with it.
 bool check(long long A, long long B, long long x, long long y, int t) {
-    if (t == n) return A > x || B > y;
-    if (!check(A, B, x + a[t], y, t + 1)) return false;
-    return check(A, B, x, y + b[t], t + 1);
+    static Split first[1024], second[1024];
+    const int half = (n - t) / 2;
+    const int firsts = splits(t, half, first), seconds = splits(t + half, n - t - half, second);
+    std::sort(second, second + seconds, [](const Split& p, const Split& q) { return p.x < q.x; });
+    for (int k = seconds - 2; k >= 0; --k) second[k].y = std::max(second[k].y, second[k + 1].y);
+    for (int k = 0; k < firsts; ++k) {
+        // What the second half must still give each side to defeat A and B
+        // (0 where this much is there already), compared without overflow.
+        const long long haveX = x + first[k].x, haveY = y + first[k].y;
+        const long long needX = A > haveX ? A - haveX : 0, needY = B > haveY ? B - haveY : 0;
+        const Split* from = std::lower_bound(second, second + seconds, needX,
+                                             [](const Split& p, long long v) { return p.x < v; });
+        if (from != second + seconds && from->y >= needY) return false;
+    }
+    return true;
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,87 @@
+// The readers' inner loops that a vector unit speeds up, each as a kernel:
+// a vector version (kernels_avx2.cpp) beside its scalar twin
+// (kernels_scalar.cpp), with the same results byte for byte. Which set the
+// readers use is chosen once, at start, by what the processor offers
+// (kernel_choice.cpp; a build without vector paths links
+// kernel_choice_scalar.cpp instead).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace frame {
+
+// What a window of 64 bytes of the contestant's output gave readBools: the
+// lone 0 and 1 tokens before the first byte that is neither a separator nor
+// such a token, at most the number wanted (a token that reaches the
+// window's last byte is left for the next window). A window of separators
+// alone is consumed whole.
+struct BoolWindow {
+    uint64_t values;   // the tokens' values, the first in bit 0
+    int taken;         // tokens taken
+    int consumed;      // bytes of the window consumed: after the last token, its separator too
+    int feedsBefore;   // line feeds before the last token taken
+    int feeds;         // line feeds in the bytes consumed
+};
+// What readBits took from windows one after another, while each took
+// something and 64 bytes were left, up to the number wanted.
+struct BoolRun {
+    size_t taken;            // tokens taken, their values stored
+    size_t consumed;         // bytes consumed
+    long long feeds;         // line feeds in them
+    long long feedsBefore;   // line feeds before the last token taken
+};
+
+// What a window of 64 bytes of a trusted file gave readSomeIntsUnchecked:
+// the numbers of at most eight digits before the first byte that is
+// neither white space ("%d"'s) nor a digit, each followed by white space,
+// at most the number wanted, up to the first number of nine digits or more.
+struct NumberWindow {
+    int taken;         // numbers taken, into the ints given
+    int consumed;      // bytes of the window consumed: all 64 if nothing else is in it
+};
+// What readSomeIntsUnchecked took from windows one after another, while
+// each took something and 64 bytes were left, up to the number wanted.
+struct NumberRun {
+    size_t taken;      // numbers taken
+    size_t consumed;   // bytes consumed
+};
+
+// What readInts took from windows of the contestant's output one after
+// another, up to the number wanted: the strict integers of one to eight
+// digits (no sign, no leading zero but in "0") within the range asked,
+// each followed by a separator, before anything else; the separator after
+// the last one consumed with it.
+struct IntRun {
+    size_t taken;     // numbers taken, and before each, the line feeds since p
+    size_t consumed;  // bytes consumed
+    long long feeds;  // line feeds in them
+};
+
+struct Kernels {
+    const char* name;
+    // The first byte at or after p that is no separator, the line feeds
+    // before it added to *line. A NUL (as after a block's end) stops it;
+    // reads up to 32 bytes past where it stops.
+    const unsigned char* (*skipSeparators)(const unsigned char* p, long long* line);
+    // The windows from p on, before end; the values into words from bit at
+    // (bit i of a word at bit i % 64 of word i / 64).
+    void (*boolRun)(const unsigned char* p, const unsigned char* end, size_t wanted,
+                    uint64_t* words, size_t at, BoolRun* run);
+    // The windows from p on, before end, which is followed by at least 8
+    // readable bytes; numbers has room for the number wanted.
+    void (*numberRun)(const unsigned char* p, const unsigned char* end, size_t wanted,
+                      int* numbers, NumberRun* run);
+    // The windows from p on, before end (followed by at least 8 readable
+    // bytes), up to wanted (at most 256) numbers in [lo, hi]; for each, its
+    // value and the line feeds before it since p.
+    void (*intRun)(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
+                   int* numbers, uint32_t* feedsBefore, IntRun* run);
+};
+
+extern const Kernels scalarKernels;
+extern const Kernels avx2Kernels;
+// The set the readers use, chosen when the program starts.
+extern const Kernels* kernels;
+
+}  // namespace frame

@@ -1,0 +1,168 @@
+// The kernels with AVX2, 32 bytes at a time: the same results as their
+// scalar twins (kernels_scalar.cpp). Each function is compiled for AVX2 and
+// POPCNT by its own attribute, so the file needs no compiler flag; it runs
+// only where the processor has both (kernel_choice.cpp). Nothing here uses
+// pext or pdep, which are slow on many AMD processors.
+#include <immintrin.h>
+
+#include "kernels.h"
+#include "windows.h"
+
+namespace frame {
+namespace {
+
+#define AVX2 __attribute__((target("avx2,popcnt")))
+
+// A byte is a separator when it equals the table's entry for its low four
+// bits: one shuffle and one compare. The table holds ' ', '\t', '\n' and '\r'
+// at their low nibbles (0, 9, 10, 13) and 0 elsewhere, which no byte with
+// such a low nibble equals; a byte with its high bit set shuffles to 0 and
+// equals nothing either.
+AVX2 __m256i separatorBytes(__m256i v) {
+    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
+                                           ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+}
+
+// White space as "%d" skips it (' ' and '\t' to '\r'), the same way.
+AVX2 __m256i spaceBytes(__m256i v) {
+    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r',
+                                           0, 0, ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f',
+                                           '\r', 0, 0);
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+}
+
+// '0'..'9': v - '0', unsigned, at most 9.
+AVX2 __m256i digitBytes(__m256i v) {
+    const __m256i offset = _mm256_sub_epi8(v, _mm256_set1_epi8('0'));
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(offset, _mm256_set1_epi8(9)), offset);
+}
+
+AVX2 uint64_t bits(__m256i lo, __m256i hi) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(lo)) |
+           uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(hi))} << 32;
+}
+
+AVX2 __m256i load(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+AVX2 const unsigned char* skipSeparatorsAvx2(const unsigned char* p, long long* line) {
+    const __m256i lineFeed = _mm256_set1_epi8('\n');
+    for (;;) {
+        const __m256i v = load(p);
+        const uint32_t separators = static_cast<uint32_t>(_mm256_movemask_epi8(separatorBytes(v)));
+        const uint32_t feeds = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, lineFeed)));
+        if (separators != 0xffffffffu) {
+            const int stop = __builtin_ctz(~separators);
+            *line += __builtin_popcount(feeds & ((1u << stop) - 1));
+            return p + stop;
+        }
+        *line += __builtin_popcount(feeds);
+        p += 32;
+    }
+}
+
+// For each byte of a pick mask (8 bits: 8 bytes of the window), the
+// shuffle that moves the picked bytes to the front, in order.
+struct PickTable {
+    alignas(16) unsigned char at[256][16] = {};
+    constexpr PickTable() {
+        for (int mask = 0; mask < 256; ++mask) {
+            int n = 0;
+            for (int i = 0; i < 8; ++i)
+                if (mask >> i & 1) at[mask][n++] = static_cast<unsigned char>(i);
+            for (; n < 16; ++n) at[mask][n] = 0x80;  // a zero byte
+        }
+    }
+};
+constexpr PickTable pickTable;
+
+struct Avx2 {
+    AVX2 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m) {
+        const __m256i lo = load(p), hi = load(p + 32);
+        const __m256i zero = _mm256_set1_epi8('0'), one = _mm256_set1_epi8('1');
+        const __m256i lineFeed = _mm256_set1_epi8('\n');
+        m->separator = bits(separatorBytes(lo), separatorBytes(hi));
+        m->digit = bits(digitBytes(lo), digitBytes(hi));
+        m->zero = bits(_mm256_cmpeq_epi8(lo, zero), _mm256_cmpeq_epi8(hi, zero));
+        m->one = bits(_mm256_cmpeq_epi8(lo, one), _mm256_cmpeq_epi8(hi, one));
+        m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
+    }
+    AVX2 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
+        const __m256i lo = load(p), hi = load(p + 32);
+        m->space = bits(spaceBytes(lo), spaceBytes(hi));
+        m->digit = bits(digitBytes(lo), digitBytes(hi));
+    }
+    // Eight bytes of the window at a time, moved to the front by a shuffle
+    // from the table and compared with '1'.
+    AVX2 static uint64_t pick(const unsigned char* p, uint64_t picked) {
+        const __m128i oneDigit = _mm_set1_epi8('1');
+        uint64_t values = 0;
+        int n = 0;
+        for (int chunk = 0; chunk < 8; ++chunk) {
+            const unsigned mask = (picked >> (8 * chunk)) & 0xff;
+            const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 8 * chunk));
+            const __m128i shuffle =
+                _mm_load_si128(reinterpret_cast<const __m128i*>(pickTable.at[mask]));
+            const __m128i ones = _mm_cmpeq_epi8(_mm_shuffle_epi8(bytes, shuffle), oneDigit);
+            values |= uint64_t{static_cast<uint32_t>(_mm_movemask_epi8(ones))} << n;
+            n += __builtin_popcount(mask);
+        }
+        return values;
+    }
+    // Four numbers at a time: each run's eight bytes in a 64-bit lane,
+    // shifted so that its digits end the lane, then combined in pairs,
+    // fours and eights by multiply-adds; the rest as decodeRuns does.
+    AVX2 static void decode(const windows::Runs& runs, int* numbers) {
+        const __m256i zeroDigit = _mm256_set1_epi8('0');
+        const __m256i tens = _mm256_set1_epi16(0x010a);            // 10, 1 byte pairs
+        const __m256i hundreds = _mm256_set1_epi32(0x00010064);    // 100, 1 word pairs
+        const __m256i tenThousand = _mm256_set1_epi64x(10000);
+        const __m256i lowWords = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+        const auto lane = [&](int i) {
+            long long w;
+            memcpy(&w, runs.base + runs.at[i], sizeof w);
+            return w;
+        };
+        int i = 0;
+        for (; i + 4 <= runs.count; i += 4) {
+            __m256i v = _mm256_set_epi64x(lane(i + 3), lane(i + 2), lane(i + 1), lane(i));
+            const __m256i shift = _mm256_cvtepu32_epi64(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(runs.shift + i)));
+            v = _mm256_sllv_epi64(_mm256_sub_epi8(v, zeroDigit), shift);
+            v = _mm256_maddubs_epi16(v, tens);   // pairs: 16-bit lanes
+            v = _mm256_madd_epi16(v, hundreds);  // fours: 32-bit lanes
+            // Eights: the high four digits (the lane's low word) times 10000,
+            // plus the low four.
+            v = _mm256_add_epi64(_mm256_mul_epu32(v, tenThousand), _mm256_srli_epi64(v, 32));
+            const __m256i packed = _mm256_permutevar8x32_epi32(v, lowWords);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(numbers + i), _mm256_castsi256_si128(packed));
+        }
+        windows::decodeRuns(runs, i, numbers);
+    }
+};
+
+AVX2 void boolRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,
+                      uint64_t* words, size_t at, BoolRun* run) {
+    windows::boolRun<Avx2>(p, end, wanted, words, at, run);
+}
+
+AVX2 void numberRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,
+                        int* numbers, NumberRun* run) {
+    windows::numberRun<Avx2>(p, end, wanted, numbers, run);
+}
+
+AVX2 void intRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
+                     int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
+    windows::intRun<Avx2>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
+}
+
+#undef AVX2
+
+}  // namespace
+
+extern const Kernels avx2Kernels = {"AVX2", skipSeparatorsAvx2, boolRunAvx2, numberRunAvx2,
+                                    intRunAvx2};
+
+}  // namespace frame

@@ -1,0 +1,90 @@
+// The kernels' scalar twins: what any processor runs, and what the vector
+// kernels must equal.
+#include <cstring>
+
+#include "kernels.h"
+#include "text_file.h"
+#include "windows.h"
+
+namespace frame {
+namespace {
+
+// Eight bytes as one word: the high bit of each byte of the result is set
+// exactly where that byte of w equals c.
+uint64_t bytesEqual(uint64_t w, unsigned char c) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t x = w ^ (0x0101010101010101ULL * c);
+    return ~(((x & low7) + low7) | x | low7);
+}
+
+// Eight bytes at a time while all eight are separators, then byte by byte.
+const unsigned char* skipSeparatorsScalar(const unsigned char* p, long long* line) {
+    constexpr uint64_t allBytes = 0x8080808080808080ULL;
+    for (;;) {
+        uint64_t w;
+        memcpy(&w, p, sizeof w);
+        const uint64_t feeds = bytesEqual(w, '\n');
+        if ((feeds | bytesEqual(w, ' ') | bytesEqual(w, '\t') | bytesEqual(w, '\r')) != allBytes)
+            break;
+        *line += __builtin_popcountll(feeds);
+        p += 8;
+    }
+    while (isSeparator(*p)) {
+        *line += *p == '\n';
+        ++p;
+    }
+    return p;
+}
+
+struct Scalar {
+    static void tokenMasks(const unsigned char* p, windows::TokenMasks* m) {
+        *m = {};
+        for (int i = 0; i < 64; ++i) {
+            const uint64_t bit = uint64_t{1} << i;
+            if (isSeparator(p[i])) m->separator |= bit;
+            if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
+            if (p[i] == '0') m->zero |= bit;
+            if (p[i] == '1') m->one |= bit;
+            if (p[i] == '\n') m->lineFeed |= bit;
+        }
+    }
+    static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
+        *m = {};
+        for (int i = 0; i < 64; ++i) {
+            const uint64_t bit = uint64_t{1} << i;
+            if (p[i] == ' ' || (p[i] >= '\t' && p[i] <= '\r')) m->space |= bit;
+            if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
+        }
+    }
+    static uint64_t pick(const unsigned char* p, uint64_t picked) {
+        uint64_t values = 0;
+        for (int n = 0; picked != 0; picked &= picked - 1, ++n)
+            values |= uint64_t{p[__builtin_ctzll(picked)] == '1'} << n;
+        return values;
+    }
+    static void decode(const windows::Runs& runs, int* numbers) {
+        windows::decodeRuns(runs, 0, numbers);
+    }
+};
+
+void boolRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,
+                   uint64_t* words, size_t at, BoolRun* run) {
+    windows::boolRun<Scalar>(p, end, wanted, words, at, run);
+}
+
+void numberRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,
+                     int* numbers, NumberRun* run) {
+    windows::numberRun<Scalar>(p, end, wanted, numbers, run);
+}
+
+void intRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
+                  int* numbers, uint32_t* feedsBefore, IntRun* run) {
+    windows::intRun<Scalar>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
+}
+
+}  // namespace
+
+extern const Kernels scalarKernels = {"scalar", skipSeparatorsScalar, boolRunScalar,
+                                      numberRunScalar, intRunScalar};
+
+}  // namespace frame

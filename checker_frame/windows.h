@@ -1,0 +1,270 @@
+// What the readers' 64-byte windows hold, worked out from the window's
+// masks: one text, compiled into each kernel set with that set's own masks
+// (and decoding), so that the vector kernels and their scalar twins can't
+// differ but in how they find the masks. Included by kernels_scalar.cpp and
+// kernels_avx2.cpp only.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "kernels.h"
+#include "text_file.h"
+
+namespace frame {
+namespace windows {
+
+// Bit i set where byte i of the window is one of the class.
+struct TokenMasks {       // the contestant's output
+    uint64_t separator;   // space, tab, CR, LF
+    uint64_t digit;       // '0'..'9'
+    uint64_t zero;        // '0'
+    uint64_t one;         // '1'
+    uint64_t lineFeed;    // LF
+};
+struct NumberMasks {      // a trusted file
+    uint64_t space;       // white space as "%d" skips it: space, \t \n \v \f \r
+    uint64_t digit;       // '0'..'9'
+};
+
+#define WINDOW_INLINE __attribute__((always_inline)) inline
+
+// Runs of digits found in windows, to decode together: where each starts,
+// and the shift that puts its digits at the top of a word (8 * (8 -
+// digits)).
+struct Runs {
+    static constexpr int room = 256;
+    const unsigned char* base;  // the first window's start
+    uint32_t at[room];          // from base
+    uint32_t shift[room];
+    int count;
+};
+
+// The numbers of runs [from, count): K::decode's scalar twin.
+WINDOW_INLINE void decodeRuns(const Runs& runs, int from, int* numbers) {
+    for (int i = from; i < runs.count; ++i) {
+        uint64_t w;
+        memcpy(&w, runs.base + runs.at[i], sizeof w);
+        numbers[i] = static_cast<int>(shiftedDigitsValue(w, runs.shift[i]));
+    }
+}
+
+// K supplies tokenMasks(p, &masks) and pick(p, bits): for the set bits of
+// bits in order, whether p at that bit is '1', packed from bit 0.
+template <class K>
+WINDOW_INLINE void boolWindow(const unsigned char* p, size_t wanted, BoolWindow* w) {
+    TokenMasks m;
+    K::tokenMasks(p, &m);
+    const uint64_t digits = m.zero | m.one;
+    // A digit alone between separators (or the window's start, which
+    // follows a separator, or what the reader left of a cut token).
+    const uint64_t lone = digits & m.separator >> 1 & ~(digits << 1);
+    const uint64_t bad = ~(m.separator | lone);
+    uint64_t take = bad == 0 ? lone : lone & ((uint64_t{1} << __builtin_ctzll(bad)) - 1);
+    while (static_cast<size_t>(__builtin_popcountll(take)) > wanted)
+        take &= ~(uint64_t{1} << (63 - __builtin_clzll(take)));
+    if (take != 0) {
+        const int last = 63 - __builtin_clzll(take);
+        const int taken = __builtin_popcountll(take);
+        // Tokens a byte apart, as in "0 1 0 1" or one a line: their values
+        // are every other bit of the ones, gathered by halving steps.
+        const int shift = __builtin_ctzll(take);
+        if (take >> shift == 0x5555555555555555ULL >> (64 - 2 * taken)) {
+            uint64_t x = m.one >> shift & 0x5555555555555555ULL;
+            x = (x ^ x >> 1) & 0x3333333333333333ULL;
+            x = (x ^ x >> 2) & 0x0f0f0f0f0f0f0f0fULL;
+            x = (x ^ x >> 4) & 0x00ff00ff00ff00ffULL;
+            x = (x ^ x >> 8) & 0x0000ffff0000ffffULL;
+            w->values = (x ^ x >> 16) & 0x00000000ffffffffULL;
+        } else {
+            w->values = K::pick(p, take);
+        }
+        w->taken = taken;
+        w->consumed = last + 2;  // the separator after the last token too
+        w->feedsBefore = __builtin_popcountll(m.lineFeed & ((uint64_t{1} << last) - 1));
+        w->feeds = w->feedsBefore + (p[last + 1] == '\n');
+    } else {
+        w->values = 0;
+        w->taken = 0;
+        w->consumed = bad == 0 ? 64 : 0;  // separators alone, or the general way
+        w->feedsBefore = 0;
+        w->feeds = bad == 0 ? __builtin_popcountll(m.lineFeed) : 0;
+    }
+}
+
+template <class K>
+WINDOW_INLINE void boolRun(const unsigned char* p, const unsigned char* end, size_t wanted,
+                           uint64_t* words, size_t at, BoolRun* run) {
+    const unsigned char* q = p;
+    size_t taken = 0;
+    long long feeds = 0, before = 0;
+    // The values gather in a word, stored when it is full (a window takes at
+    // most 32): the word at at, its bits below at kept.
+    uint64_t* word = words + at / 64;
+    int used = static_cast<int>(at % 64);
+    uint64_t gathered = *word & ((uint64_t{1} << used) - 1);
+    while (end - q >= 64 && taken < wanted) {
+        BoolWindow w;
+        boolWindow<K>(q, wanted - taken, &w);
+        if (w.consumed == 0) break;
+        if (w.taken > 0) {
+            gathered |= w.values << used;
+            used += w.taken;
+            if (used >= 64) {  // then used was 32 or more before: the shift is below 64
+                *word++ = gathered;
+                used -= 64;
+                gathered = w.values >> (w.taken - used);
+            }
+            taken += static_cast<size_t>(w.taken);
+            before = feeds + w.feedsBefore;
+        }
+        feeds += w.feeds;
+        q += w.consumed;
+    }
+    if (used > 0) *word = gathered | (*word & ~((uint64_t{1} << used) - 1));
+    *run = {taken, static_cast<size_t>(q - p), feeds, before};
+}
+
+// K supplies numberMasks(p, &masks) and decode(runs, numbers): the numbers
+// of all the runs, as decodeRuns gives them. A window's runs are added to
+// runs (at most wanted, and no more than 32: numbers of a window are apart).
+template <class K>
+WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* runs,
+                                NumberWindow* w) {
+    NumberMasks m;
+    K::numberMasks(p, &m);
+    uint64_t starts = m.digit & ~(m.digit << 1), ends = m.digit & ~(m.digit >> 1);
+    // The runs that end, with white space after them, before anything else
+    // and before the first run of nine digits (which starts where nine
+    // consecutive digits first begin).
+    const uint64_t others = ~(m.space | m.digit);
+    uint64_t nine = m.digit & m.digit >> 1;
+    nine &= nine >> 2;
+    nine &= nine >> 4;
+    nine &= m.digit >> 8;
+    const uint64_t stop = others | nine;
+    const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
+    const uint64_t before = first == 0 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
+    const uint64_t taken = ends & before;
+    int count = __builtin_popcountll(taken);
+    if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
+    w->taken = count;
+    int last = 0;
+    const uint32_t offset = static_cast<uint32_t>(p - runs->base);
+    for (int i = 0; i < count; ++i, starts &= starts - 1, ends &= ends - 1) {
+        const int start = __builtin_ctzll(starts);
+        last = __builtin_ctzll(ends);
+        runs->at[runs->count] = offset + static_cast<uint32_t>(start);
+        runs->shift[runs->count++] = static_cast<uint32_t>(8 * (7 - (last - start)));
+    }
+    if (count == __builtin_popcountll(m.digit & ~(m.digit >> 1)) && others == 0)
+        w->consumed = 64;  // every number of the window, and its white space
+    else
+        w->consumed = count == 0 ? 0 : last + 1;  // after the last one's last digit
+}
+
+template <class K>
+WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, size_t wanted,
+                             int* numbers, NumberRun* run) {
+    const unsigned char* q = p;
+    size_t taken = 0;
+    bool more = true;
+    while (more && taken < wanted) {
+        Runs runs;
+        runs.base = q;
+        runs.count = 0;
+        while (end - q >= 64 && taken + runs.count < wanted && runs.count <= Runs::room - 32) {
+            NumberWindow w;
+            numberWindow<K>(q, wanted - taken - runs.count, &runs, &w);
+            if (w.consumed == 0) break;
+            q += w.consumed;
+        }
+        more = runs.count > Runs::room - 32;  // stopped for room alone
+        K::decode(runs, numbers + taken);
+        taken += static_cast<size_t>(runs.count);
+    }
+    *run = {taken, static_cast<size_t>(q - p)};
+}
+
+// The contestant's tokens of a window that are plain numbers (kernels.h:
+// IntRun), added to runs with the line feeds before each since runs.base.
+struct TokenRuns : Runs {
+    uint32_t feeds[room];
+};
+template <class K>
+WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
+                             TokenRuns* runs, int* consumed, long long* feeds) {
+    TokenMasks m;
+    K::tokenMasks(p, &m);
+    const uint64_t digit = m.digit;
+    uint64_t starts = digit & ~(digit << 1), ends = digit & ~(digit >> 1);
+    // Where the plain numbers stop: a byte that is neither a separator nor a
+    // digit (a sign, a letter: that token is the general way's), a number of
+    // nine digits or more, a leading zero.
+    uint64_t nine = digit & digit >> 1;
+    nine &= nine >> 2;
+    nine &= nine >> 4;
+    nine &= digit >> 8;
+    const uint64_t stop = ~(m.separator | digit) | nine | (starts & m.zero & digit >> 1);
+    const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
+    const uint64_t before = first == 0 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
+    const uint64_t taken = ends & before;
+    int count = __builtin_popcountll(taken);
+    if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
+    int last = 0;
+    const uint32_t offset = static_cast<uint32_t>(p - runs->base);
+    for (int i = 0; i < count; ++i, starts &= starts - 1, ends &= ends - 1) {
+        const int start = __builtin_ctzll(starts);
+        last = __builtin_ctzll(ends);
+        runs->at[runs->count] = offset + static_cast<uint32_t>(start);
+        runs->shift[runs->count] = static_cast<uint32_t>(8 * (7 - (last - start)));
+        runs->feeds[runs->count++] = static_cast<uint32_t>(
+            feedsSoFar + __builtin_popcountll(m.lineFeed & ((uint64_t{1} << start) - 1)));
+    }
+    if (stop == 0 && count == __builtin_popcountll(digit & ~(digit >> 1))) {
+        *consumed = 64;  // every token of the window, and its separators
+        *feeds = __builtin_popcountll(m.lineFeed);
+    } else if (count == 0) {
+        *consumed = 0;
+        *feeds = 0;
+    } else {  // the last one's separator too
+        *consumed = last + 2;
+        *feeds = __builtin_popcountll(m.lineFeed & (~uint64_t{0} >> (62 - last)));
+    }
+}
+
+template <class K>
+WINDOW_INLINE void intRun(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
+                          int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
+    TokenRuns runs;
+    runs.base = p;
+    runs.count = 0;
+    const unsigned char* q = p;
+    long long feeds = 0;
+    while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
+        int consumed;
+        long long windowFeeds;
+        intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, &consumed,
+                     &windowFeeds);
+        if (consumed == 0) break;
+        q += consumed;
+        feeds += windowFeeds;
+    }
+    K::decode(runs, numbers);
+    // The first number outside the range ends the run before it.
+    const unsigned long long range = static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
+    for (int i = 0; i < runs.count; ++i) {
+        if (static_cast<unsigned long long>(static_cast<long long>(numbers[i]) - lo) > range) {
+            *run = {static_cast<size_t>(i), runs.at[i], runs.feeds[i]};
+            memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(i));
+            return;
+        }
+    }
+    memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(runs.count));
+    *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
+}
+
+#undef WINDOW_INLINE
+
+}  // namespace windows
+}  // namespace frame
