@@ -23,14 +23,15 @@ int InputChecker::check() {
     if (n < 0) judgeError("test input: %d gates, at least 0 expected", n);
     if (m < 1) judgeError("test input: %d values, at least 1 expected", m);
     // The gates, four numbers each, each gate checked as soon as it is read
-    // (into a local array, which the compiler keeps in registers).
+    // (through a local handle on the array, which the compiler keeps in
+    // registers).
     int j = 0;
     const unsigned values = static_cast<unsigned>(m);
-    GrowArray<std::pair<uint32_t, uint32_t>> gates;
+    GrowArray<std::pair<uint32_t, uint32_t>> gates = ch;
     readIntGroupsUnchecked<4>(inputFile, static_cast<size_t>(n), [&](const int* gate) {
         ++j;
         const int a = gate[0], b = gate[1], c = gate[2], d = gate[3];
-        if (static_cast<unsigned>(a - 1) >= values || static_cast<unsigned>(c - 1) >= values)
+        if (static_cast<unsigned>(a) - 1 >= values || static_cast<unsigned>(c) - 1 >= values)
             judgeError("test input: gate %d names a value outside 1..%d", j, m);
         if ((b | d) & ~1) judgeError("test input: gate %d asks for a state other than 0 or 1", j);
         gates.push({static_cast<uint32_t>(a - 1) * 2 + (b ^ 1),
@@ -55,7 +56,7 @@ int InputChecker::check() {
             strcpy(error_message, "Wrong answer: rubbish at the start of output.");
             error(error_message);
         }
-        value.grow();
+        if (value.capacity == 0) value.grow();
         value.data[0] = token[0] == '1';
         // The other values in bulk, up to the array's capacity at a time.
         for (size_t read = 1; read < static_cast<size_t>(m);) {

@@ -79,14 +79,14 @@ struct PickTable {
 constexpr PickTable pickTable;
 
 struct Avx2 {
-    AVX2 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m) {
+    AVX2 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
         const __m256i lo = load(p), hi = load(p + 32);
         const __m256i zero = _mm256_set1_epi8('0'), one = _mm256_set1_epi8('1');
         const __m256i lineFeed = _mm256_set1_epi8('\n');
         m->separator = bits(separatorBytes(lo), separatorBytes(hi));
-        m->digit = bits(digitBytes(lo), digitBytes(hi));
+        m->digit = onlyOne ? bits(_mm256_cmpeq_epi8(lo, one), _mm256_cmpeq_epi8(hi, one))
+                           : bits(digitBytes(lo), digitBytes(hi));
         m->zero = bits(_mm256_cmpeq_epi8(lo, zero), _mm256_cmpeq_epi8(hi, zero));
-        m->one = bits(_mm256_cmpeq_epi8(lo, one), _mm256_cmpeq_epi8(hi, one));
         m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
     }
     AVX2 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
@@ -111,11 +111,14 @@ struct Avx2 {
         }
         return values;
     }
-    // Four numbers at a time: each run's eight bytes in a 64-bit lane,
-    // shifted so that its digits end the lane, then combined in pairs,
-    // fours and eights by multiply-adds; the rest as decodeRuns does.
+    // Four numbers at a time: each run's eight bytes in a 64-bit lane; the
+    // bytes from the first that is no digit on counted (a prefix or, and a
+    // sum of absolute differences), and the digits shifted by as many bytes
+    // to the lane's top; then combined in pairs, fours and eights by
+    // multiply-adds. The rest as decodeRuns does.
     AVX2 static void decode(const windows::Runs& runs, int* numbers) {
-        const __m256i zeroDigit = _mm256_set1_epi8('0');
+        const __m256i zeroDigit = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
+        const __m256i ones = _mm256_set1_epi8(1);
         const __m256i tens = _mm256_set1_epi16(0x010a);            // 10, 1 byte pairs
         const __m256i hundreds = _mm256_set1_epi32(0x00010064);    // 100, 1 word pairs
         const __m256i tenThousand = _mm256_set1_epi64x(10000);
@@ -127,16 +130,22 @@ struct Avx2 {
         };
         int i = 0;
         for (; i + 4 <= runs.count; i += 4) {
-            __m256i v = _mm256_set_epi64x(lane(i + 3), lane(i + 2), lane(i + 1), lane(i));
-            const __m256i shift = _mm256_cvtepu32_epi64(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(runs.shift + i)));
-            v = _mm256_sllv_epi64(_mm256_sub_epi8(v, zeroDigit), shift);
-            v = _mm256_maddubs_epi16(v, tens);   // pairs: 16-bit lanes
-            v = _mm256_madd_epi16(v, hundreds);  // fours: 32-bit lanes
+            const __m256i v = _mm256_sub_epi8(
+                _mm256_set_epi64x(lane(i + 3), lane(i + 2), lane(i + 1), lane(i)), zeroDigit);
+            __m256i after = _mm256_xor_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(v, nine), v),
+                                             _mm256_set1_epi8(-1));  // the bytes no digit
+            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 8));
+            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 16));
+            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 32));
+            const __m256i shift =
+                _mm256_slli_epi64(_mm256_sad_epu8(_mm256_and_si256(after, ones), _mm256_setzero_si256()), 3);
+            __m256i d = _mm256_sllv_epi64(v, shift);
+            d = _mm256_maddubs_epi16(d, tens);   // pairs: 16-bit lanes
+            d = _mm256_madd_epi16(d, hundreds);  // fours: 32-bit lanes
             // Eights: the high four digits (the lane's low word) times 10000,
             // plus the low four.
-            v = _mm256_add_epi64(_mm256_mul_epu32(v, tenThousand), _mm256_srli_epi64(v, 32));
-            const __m256i packed = _mm256_permutevar8x32_epi32(v, lowWords);
+            d = _mm256_add_epi64(_mm256_mul_epu32(d, tenThousand), _mm256_srli_epi64(d, 32));
+            const __m256i packed = _mm256_permutevar8x32_epi32(d, lowWords);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(numbers + i), _mm256_castsi256_si128(packed));
         }
         windows::decodeRuns(runs, i, numbers);

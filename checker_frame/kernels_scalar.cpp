@@ -37,14 +37,13 @@ const unsigned char* skipSeparatorsScalar(const unsigned char* p, long long* lin
 }
 
 struct Scalar {
-    static void tokenMasks(const unsigned char* p, windows::TokenMasks* m) {
+    static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
         *m = {};
         for (int i = 0; i < 64; ++i) {
             const uint64_t bit = uint64_t{1} << i;
             if (isSeparator(p[i])) m->separator |= bit;
-            if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
+            if (onlyOne ? p[i] == '1' : p[i] >= '0' && p[i] <= '9') m->digit |= bit;
             if (p[i] == '0') m->zero |= bit;
-            if (p[i] == '1') m->one |= bit;
             if (p[i] == '\n') m->lineFeed |= bit;
         }
     }

@@ -17,9 +17,8 @@ namespace windows {
 // Bit i set where byte i of the window is one of the class.
 struct TokenMasks {       // the contestant's output
     uint64_t separator;   // space, tab, CR, LF
-    uint64_t digit;       // '0'..'9'
+    uint64_t digit;       // '0'..'9', or '1' alone (see below)
     uint64_t zero;        // '0'
-    uint64_t one;         // '1'
     uint64_t lineFeed;    // LF
 };
 struct NumberMasks {      // a trusted file
@@ -29,33 +28,36 @@ struct NumberMasks {      // a trusted file
 
 #define WINDOW_INLINE __attribute__((always_inline)) inline
 
-// Runs of digits found in windows, to decode together: where each starts,
-// and the shift that puts its digits at the top of a word (8 * (8 -
-// digits)).
+// Runs of digits found in windows, to decode together: where each starts.
+// Each is one to eight digits followed by a byte that is no digit.
 struct Runs {
     static constexpr int room = 256;
     const unsigned char* base;  // the first window's start
     uint32_t at[room];          // from base
-    uint32_t shift[room];
     int count;
 };
 
 // The numbers of runs [from, count): K::decode's scalar twin.
 WINDOW_INLINE void decodeRuns(const Runs& runs, int from, int* numbers) {
-    for (int i = from; i < runs.count; ++i) {
-        uint64_t w;
-        memcpy(&w, runs.base + runs.at[i], sizeof w);
-        numbers[i] = static_cast<int>(shiftedDigitsValue(w, runs.shift[i]));
-    }
+    for (int i = from; i < runs.count; ++i)
+        numbers[i] = static_cast<int>(digitRun(runs.base + runs.at[i]).value);
 }
 
-// K supplies tokenMasks(p, &masks) and pick(p, bits): for the set bits of
-// bits in order, whether p at that bit is '1', packed from bit 0.
+// The end of the count-th (1 or more) run of the runs whose ends are set.
+WINDOW_INLINE int endOf(uint64_t ends, int count) {
+    if (count == __builtin_popcountll(ends)) return 63 - __builtin_clzll(ends);
+    for (int i = 1; i < count; ++i) ends &= ends - 1;
+    return __builtin_ctzll(ends);
+}
+
+// K supplies tokenMasks(p, &masks, onlyOne), with digit the '1's alone when
+// onlyOne, and pick(p, bits): for the set bits of bits in order, whether p
+// at that bit is '1', packed from bit 0.
 template <class K>
 WINDOW_INLINE void boolWindow(const unsigned char* p, size_t wanted, BoolWindow* w) {
     TokenMasks m;
-    K::tokenMasks(p, &m);
-    const uint64_t digits = m.zero | m.one;
+    K::tokenMasks(p, &m, true);
+    const uint64_t digits = m.zero | m.digit;
     // A digit alone between separators (or the window's start, which
     // follows a separator, or what the reader left of a cut token).
     const uint64_t lone = digits & m.separator >> 1 & ~(digits << 1);
@@ -70,7 +72,7 @@ WINDOW_INLINE void boolWindow(const unsigned char* p, size_t wanted, BoolWindow*
         // are every other bit of the ones, gathered by halving steps.
         const int shift = __builtin_ctzll(take);
         if (take >> shift == 0x5555555555555555ULL >> (64 - 2 * taken)) {
-            uint64_t x = m.one >> shift & 0x5555555555555555ULL;
+            uint64_t x = m.digit >> shift & 0x5555555555555555ULL;  // the ones
             x = (x ^ x >> 1) & 0x3333333333333333ULL;
             x = (x ^ x >> 2) & 0x0f0f0f0f0f0f0f0fULL;
             x = (x ^ x >> 4) & 0x00ff00ff00ff00ffULL;
@@ -133,7 +135,8 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
                                 NumberWindow* w) {
     NumberMasks m;
     K::numberMasks(p, &m);
-    uint64_t starts = m.digit & ~(m.digit << 1), ends = m.digit & ~(m.digit >> 1);
+    uint64_t starts = m.digit & ~(m.digit << 1);
+    const uint64_t ends = m.digit & ~(m.digit >> 1);
     // The runs that end, with white space after them, before anything else
     // and before the first run of nine digits (which starts where nine
     // consecutive digits first begin).
@@ -144,23 +147,18 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
     nine &= m.digit >> 8;
     const uint64_t stop = others | nine;
     const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
-    const uint64_t before = first == 0 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
+    const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
     const uint64_t taken = ends & before;
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
     w->taken = count;
-    int last = 0;
     const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    for (int i = 0; i < count; ++i, starts &= starts - 1, ends &= ends - 1) {
-        const int start = __builtin_ctzll(starts);
-        last = __builtin_ctzll(ends);
-        runs->at[runs->count] = offset + static_cast<uint32_t>(start);
-        runs->shift[runs->count++] = static_cast<uint32_t>(8 * (7 - (last - start)));
-    }
-    if (count == __builtin_popcountll(m.digit & ~(m.digit >> 1)) && others == 0)
+    for (int i = 0; i < count; ++i, starts &= starts - 1)
+        runs->at[runs->count++] = offset + static_cast<uint32_t>(__builtin_ctzll(starts));
+    if (count == __builtin_popcountll(ends) && others == 0)
         w->consumed = 64;  // every number of the window, and its white space
     else
-        w->consumed = count == 0 ? 0 : last + 1;  // after the last one's last digit
+        w->consumed = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
 }
 
 template <class K>
@@ -195,9 +193,10 @@ template <class K>
 WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
                              TokenRuns* runs, int* consumed, long long* feeds) {
     TokenMasks m;
-    K::tokenMasks(p, &m);
+    K::tokenMasks(p, &m, false);
     const uint64_t digit = m.digit;
-    uint64_t starts = digit & ~(digit << 1), ends = digit & ~(digit >> 1);
+    uint64_t starts = digit & ~(digit << 1);
+    const uint64_t ends = digit & ~(digit >> 1);
     // Where the plain numbers stop: a byte that is neither a separator nor a
     // digit (a sign, a letter: that token is the general way's), a number of
     // nine digits or more, a leading zero.
@@ -207,27 +206,25 @@ WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long fe
     nine &= digit >> 8;
     const uint64_t stop = ~(m.separator | digit) | nine | (starts & m.zero & digit >> 1);
     const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
-    const uint64_t before = first == 0 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
+    const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
     const uint64_t taken = ends & before;
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
-    int last = 0;
     const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    for (int i = 0; i < count; ++i, starts &= starts - 1, ends &= ends - 1) {
+    for (int i = 0; i < count; ++i, starts &= starts - 1) {
         const int start = __builtin_ctzll(starts);
-        last = __builtin_ctzll(ends);
         runs->at[runs->count] = offset + static_cast<uint32_t>(start);
-        runs->shift[runs->count] = static_cast<uint32_t>(8 * (7 - (last - start)));
         runs->feeds[runs->count++] = static_cast<uint32_t>(
             feedsSoFar + __builtin_popcountll(m.lineFeed & ((uint64_t{1} << start) - 1)));
     }
-    if (stop == 0 && count == __builtin_popcountll(digit & ~(digit >> 1))) {
+    if (stop == 0 && count == __builtin_popcountll(ends)) {
         *consumed = 64;  // every token of the window, and its separators
         *feeds = __builtin_popcountll(m.lineFeed);
     } else if (count == 0) {
         *consumed = 0;
         *feeds = 0;
     } else {  // the last one's separator too
+        const int last = endOf(taken, count);
         *consumed = last + 2;
         *feeds = __builtin_popcountll(m.lineFeed & (~uint64_t{0} >> (62 - last)));
     }

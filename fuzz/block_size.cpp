@@ -2,5 +2,6 @@
 
 // A few dozen bytes a read: every fuzzed file crosses many block ends, a
 // number or a token split at every offset, in the contestant's output and
-// in both trusted files.
-extern const size_t readBlockSize = 37;
+// in both trusted files; and a block still holds the 64 bytes that the
+// readers' bulk windows need, from its first 16.
+extern const size_t readBlockSize = 80;

@@ -4,6 +4,9 @@ seeds made of the tasks' examples. Usage: run.py FUZZ_BIN_DIR SECONDS.
 The targets are FUZZ_BIN_DIR/targets.txt ("TARGET KIND FOLDER" a line):
 - reader, trusted: the frame's readers; seeds from every task's examples,
   a first byte 0 or 1 picking the mode;
+- kernels: the vector kernels against their scalar twins, and the readers
+  with either; seeds from the examples' outputs after three bytes that
+  pick the mode, the numbers wanted and their range;
 - output: a frame program on the sample test of its task's table (SAMPLE),
   whose files are handed over by FUZZ_TEST_INPUT and FUZZ_JURY_ANSWER;
   seeds are the sample's outputs and the task's example outputs;
@@ -46,13 +49,15 @@ def examples(folder):
 def seeds(kind, folder, folders):
     """name -> bytes of every seed of one target."""
     made = {}
-    if kind in ("reader", "trusted"):
+    if kind in ("reader", "trusted", "kernels"):
         for task in folders:
             for name, input, answer, outputs in examples(task):
-                for mode in (0, 1):
-                    files = outputs if kind == "reader" else [input, answer]
+                for mode in ((0, 1) if kind != "kernels" else (b"\x00\x10\x01", b"\x01\x20\x02",
+                                                                b"\x02\x08\x00", b"\x03\x40\x00")):
+                    files = [input, answer] if kind == "trusted" else outputs
+                    head = mode if kind == "kernels" else bytes([mode])
                     for k, data in enumerate(files):
-                        made["%s_%d_%d" % (name, mode, k)] = bytes([mode]) + data
+                        made["%s_%d_%d" % (name, head[0], k)] = head + data
     elif kind == "output":
         sample = checker_table.load_table(folder + "/cases.py").SAMPLE
         made["right"], made["wrong"] = sample.right, sample.wrong

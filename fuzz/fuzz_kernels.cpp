@@ -1,0 +1,126 @@
+// The vector kernels against their scalar twins on the same bytes: each
+// kernel called directly, and the readers that use them run once with each
+// set: the same values, positions, line and token counts, and the same
+// first rejection, byte for byte. The first byte picks the mode and the
+// numbers asked for; the rest is the bytes. (Where the processor has no
+// AVX2 there is nothing to compare.)
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "kernels.h"
+#include "text_file.h"
+
+namespace {
+const frame::Kernels* const sets[2] = {&frame::scalarKernels, &frame::avx2Kernels};
+const char* emptyFile;
+int mode, lo, hi;
+size_t wanted;
+
+struct Seen {
+    std::vector<long long> values;  // values read, then lineNo and tokenNo after each
+    RunResult run;
+};
+
+// Each kernel on the bytes, from every offset of the first window.
+void compareKernels(std::string_view bytes, const RunResult& none) {
+    std::string buffer(bytes);
+    buffer.append(80, '\0');  // a NUL after the bytes, and what the kernels may read past it
+    const unsigned char* const p = reinterpret_cast<const unsigned char*>(buffer.data());
+    const unsigned char* const end = p + bytes.size();
+    for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
+        long long lines[2] = {0, 0};
+        const unsigned char* stop[2];
+        frame::BoolRun bools[2];
+        frame::NumberRun numbers[2];
+        frame::IntRun ints[2];
+        uint64_t words[2][80] = {};
+        int decoded[2][300], tokens[2][300];
+        uint32_t feeds[2][300];
+        for (int k = 0; k < 2; ++k) {
+            stop[k] = sets[k]->skipSeparators(p + from, &lines[k]);
+            sets[k]->boolRun(p + from, end, wanted, words[k], from % 64, &bools[k]);
+            sets[k]->numberRun(p + from, end, wanted, decoded[k], &numbers[k]);
+            sets[k]->intRun(p + from, end, wanted > 256 ? 256 : wanted, lo, hi, tokens[k],
+                            feeds[k], &ints[k]);
+        }
+        require(stop[0] == stop[1] && lines[0] == lines[1], "skipSeparators", bytes, none);
+        require(memcmp(&bools[0], &bools[1], sizeof bools[0]) == 0 &&
+                    memcmp(words[0], words[1], sizeof words[0]) == 0,
+                "boolRun", bytes, none);
+        require(numbers[0].taken == numbers[1].taken &&
+                    numbers[0].consumed == numbers[1].consumed &&
+                    memcmp(decoded[0], decoded[1], sizeof(int) * numbers[0].taken) == 0,
+                "numberRun", bytes, none);
+        require(ints[0].taken == ints[1].taken && ints[0].consumed == ints[1].consumed &&
+                    ints[0].feeds == ints[1].feeds &&
+                    memcmp(tokens[0], tokens[1], sizeof(int) * ints[0].taken) == 0 &&
+                    memcmp(feeds[0], feeds[1], sizeof(uint32_t) * ints[0].taken) == 0,
+                "intRun", bytes, none);
+    }
+}
+
+Seen* seen;
+TextFile* reader;
+
+void note(long long value) {
+    seen->values.push_back(value);
+    seen->values.push_back(reader->lineNo);
+    seen->values.push_back(reader->tokenNo);
+}
+
+// The readers as the checkers use them, ending at the first rejection or
+// at the end of what is wanted (then readEof).
+int runReaders(const char* path) {
+    reader = new TextFile;
+    const bool trusted = mode == 3;
+    if (reader->init(trusted ? path : emptyFile, trusted ? emptyFile : path, emptyFile) != 0)
+        return 99;
+    if (mode == 0) {
+        std::vector<uint64_t> words(wanted / 64 + 2, 0);
+        reader->readBits(words.data(), 3, wanted);
+        for (uint64_t w : words) note(static_cast<long long>(w));
+    } else if (mode == 1) {
+        reader->readInts(lo, hi, wanted, [](int v) { note(v); });
+    } else if (mode == 2) {
+        for (size_t i = 0; i < wanted; ++i) note(reader->readInt(lo, hi));
+    } else {
+        readIntGroupsUnchecked<2>(reader->inputFile, wanted / 2 + 1, [](const int* two) {
+            seen->values.push_back(two[0]);
+            seen->values.push_back(two[1]);
+        });
+        return 0;
+    }
+    return reader->readEof() == 0 ? 0 : 97;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (emptyFile == nullptr) emptyFile = fixtureFile("empty.txt", "");
+    if (size < 3 || !__builtin_cpu_supports("avx2")) return 0;
+    mode = data[0] & 3;
+    wanted = data[1];
+    const int ranges[][2] = {{INT_MIN, INT_MAX}, {0, 1}, {1, 1000}, {5, 99999999}};
+    lo = ranges[data[2] & 3][0];
+    hi = ranges[data[2] & 3][1];
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
+    const RunResult none{0, "", ""};
+    compareKernels(bytes, none);
+
+    Seen results[2];
+    const frame::Kernels* const chosen = frame::kernels;
+    for (int k = 0; k < 2; ++k) {
+        frame::kernels = sets[k];
+        seen = &results[k];
+        results[k].run = runCaptured(bytes, runReaders);
+        delete reader;
+        reader = nullptr;
+    }
+    frame::kernels = chosen;
+    require(results[0].values == results[1].values && results[0].run.status == results[1].run.status &&
+                results[0].run.out == results[1].run.out && results[0].run.err == results[1].run.err,
+            "the readers read the same with either kernels", bytes, results[1].run);
+    return 0;
+}
