@@ -12,7 +12,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate mutate-all clean kattis cms testlib ejudge sources sources-check packages packages-check
+	mutate mutate-all scalar clean kattis cms testlib ejudge sources sources-check packages packages-check
 
 all: build
 
@@ -51,6 +51,11 @@ static: ## static programs (INTERFACE=...), with the suite and the empty-chroot 
 	@$(call configure,$(STATIC),-DCMAKE_BUILD_TYPE=Release -DCHECKERS_STATIC=ON -DCHECKERS_INTERFACE=$(INTERFACE))
 	@$(call compile,$(STATIC))
 	@$(call suite,$(STATIC))
+
+scalar: ## the suite on programs without the vector kernels (their scalar twins), in build-scalar/
+	@$(call configure,build-scalar,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_VECTOR=OFF)
+	@$(call compile,build-scalar)
+	@$(call suite,build-scalar)
 
 test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
 	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)

@@ -177,3 +177,65 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
                                        b"otherwise."), status=1),
     ]
 
+
+# The bulk reader of values at every offset of its 64-byte windows: 200
+# values and no gate; a right output alternates 0 and 1, a separator after
+# each: a space, CR LF after every fifth, a tab after every eleventh. One
+# value at a time is made wrong, at each place of the first windows, or the
+# output ends there: the verdict names it, on its line, as a plain reading
+# of the tokens says.
+VALUES = 200
+
+
+def values_laid_out(tokens):
+    """The tokens, each followed by its separator; and each one's line."""
+    out, lines, line = b"", [], 1
+    for t, token in enumerate(tokens):
+        lines.append(line)
+        separator = b"\r\n" if t % 5 == 4 else b"\t" if t % 11 == 10 else b" "
+        out += token + separator
+        line += separator == b"\r\n"
+    return out, lines
+
+
+FREE = b"0 %d\n" % VALUES
+ALTERNATE = [b"01"[t % 2:t % 2 + 1] for t in range(VALUES)]
+for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", "WRONG")):
+    cases.append(Case("200 values [%s]" % form, program, input=FREE,
+                      output=values_laid_out(ALTERNATE)[0], answer=SOLVABLE, stdout=b"OK\n"))
+for t in range(1, 140):
+    for bad, expected in ((b"2", b"Int[0,1]"), (b"01", b"Int"), (b"1x", b"Int"),
+                          (b"-1", b"Int[0,1]"), (b"\x0b", b"Int"), (None, b"Int")):
+        tokens = list(ALTERNATE)
+        if bad is None:
+            del tokens[t:]
+        else:
+            tokens[t] = bad
+        output, lines = values_laid_out(tokens)
+        if bad is None:
+            line, token, read = lines[t - 1], t, b"EOF"
+        else:
+            line, token, read = lines[t], t + 1, bad
+        cases.append(Case("value %d %s" % (t + 1, "missing" if bad is None else repr(bad)),
+                          "assignment_judge", input=FREE, output=output, answer=SOLVABLE,
+                          stdout=reader_rejection("ERROR", line, token, expected, read), status=1,
+                          variants=False))
+
+# The gates' numbers in bulk at every offset of their windows: 60 gates
+# (1 1 2 1, closed by a first value of 1), one written another way or made
+# broken at each place: what "%d" reads of it.
+for j in range(60):
+    for changed, expect in ((b"1x", "glued"), (b"+1", "ok"), (b"0000000001", "ok"), (b"3", "range")):
+        gates = [b"1 1 2 1"] * 60
+        gates[j] = changed + b" 1 2 1"
+        text = b"60 2\n" + b"\n".join(gates) + b"\n"
+        name = "gate %d's first number %r" % (j + 1, changed)
+        if expect == "ok":
+            cases.append(Case(name, "assignment_judge", input=text, output=b"1 0", answer=SOLVABLE,
+                              stdout=b"OK\n", variants=False))
+        else:
+            message = (b"test input: integer expected at byte %d" % (text.index(b"x") + 1)
+                       if expect == "glued" else
+                       b"test input: gate %d names a value outside 1..2" % (j + 1))
+            cases.append(Case(name, "assignment_judge", input=text, output=b"1 0",
+                              answer=SOLVABLE, stderr=message + b"\n", status=3, variants=False))

@@ -168,3 +168,66 @@ for n in (64, 128, 130, 192):
                 b"coalition redundant - party %d can be removed." % p, input=text, answer=jury)
           for p in sorted({2, 61, 66, n - 1} - set(big)) if p <= n],
     ]
+
+# The bulk readers at every offset of their 64-byte windows. 300 parties of
+# one seat (half 150); a right output names parties 1..151, a separator
+# after each token: a space, a line feed after every seventh. One token
+# at a time is made wrong, at each place of the first windows: the verdict
+# names it, on its line, as a plain reading of the tokens says.
+MANY = 300
+MANY_SEATS = b"%d\n" % MANY + b" ".join([b"1"] * MANY) + b"\n"
+MANY_JURY = b"151\n" + b" ".join(b"%d" % p for p in range(1, 152)) + b"\n"
+
+
+def laid_out(tokens):
+    """The tokens, each followed by its separator; and each one's line."""
+    out, lines, line = b"", [], 1
+    for t, token in enumerate(tokens):
+        lines.append(line)
+        separator = b"\n" if t % 7 == 6 else b" "
+        out += token + separator
+        line += separator == b"\n"
+    return out, lines
+
+
+RIGHT = [b"151"] + [b"%d" % p for p in range(1, 152)]
+cases.append(ok("151 of 300 parties", laid_out(RIGHT)[0], input=MANY_SEATS, answer=MANY_JURY))
+for t in range(1, 72):
+    for bad, verdict in ((b"07", "reader Int"), (b"301", "reader range"), (b"-3", "reader range"),
+                         (b"1x", "reader Int"), (b"1", "twice")):
+        if bad == b"1" and t == 1:
+            continue  # party 1 itself
+        tokens = list(RIGHT)
+        tokens[t] = bad
+        output, lines = laid_out(tokens)
+        if verdict == "twice":
+            cases.append(wrong("party 1 again as token %d" % (t + 1), output, lines[t],
+                               b"party 1 selected twice.", input=MANY_SEATS, answer=MANY_JURY))
+        else:
+            cases.append(reader("%r as token %d" % (bad, t + 1), output, lines[t], t + 1,
+                                b"Int" if verdict == "reader Int" else b"Int[1,300]", bad,
+                                input=MANY_SEATS, answer=MANY_JURY))
+
+# The trusted numbers' windows: the seats of the 300 parties with one made
+# what the bulk way doesn't take, at each place: what "%d" reads of it.
+for t in range(0, 72):
+    seats = [b"1"] * MANY
+    for changed, expect in ((b"1x", "glued"), (b"+1", "ok"), (b"000000001", "ok"),
+                            (b"-1", "negative")):
+        seats[t] = changed
+        text = b"%d\n" % MANY + b" ".join(seats) + b"\n"
+        if expect == "ok":
+            cases.append(ok("seat %d written %r" % (t + 1, changed), laid_out(RIGHT)[0],
+                            input=text, answer=MANY_JURY))
+        elif expect == "glued":
+            at = text.index(b"x") + 1
+            cases.append(judge_error("seat %d glued to a letter" % (t + 1),
+                                     b"test input: integer expected at byte %d" % at,
+                                     input=text, answer=MANY_JURY, output=laid_out(RIGHT)[0]))
+        else:
+            cases.append(judge_error("seat %d negative" % (t + 1),
+                                     b"test input: party %d has -1 seats" % (t + 1),
+                                     input=text, answer=MANY_JURY, output=laid_out(RIGHT)[0]))
+    seats[t] = b"1"
+for case in cases[-(71 * 5 - 1) - 72 * 4:]:
+    case.variants = False

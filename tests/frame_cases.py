@@ -147,7 +147,8 @@ NEAR_SEPARATORS = [b"\x00", b"\x08", b"\x0b", b"\x0c", b"\x0e", b"\x1f", b"\x21"
                    b"\x8a", b"\x8d", b"\xa0"]
 RUNS = {"CR": b"\r", "LF": b"\n", "mixed": b" \t\r\n"}
 for kind, unit in RUNS.items():
-    for length in list(range(1, 10)) + [15, 16, 17]:
+    # Words of 8 bytes (the scalar skip) and of 32 (the vector one).
+    for length in list(range(1, 10)) + [15, 16, 17, 31, 32, 33, 63, 64, 65]:
         run = (unit * length)[:length]
         line = 1 + run.count(b"\n")
         for byte in NEAR_SEPARATORS:
@@ -188,3 +189,16 @@ for shift in range(-3, 3):
              stdout=reader_rejection("ERROR", 2, 2, b"EOF", b"trailing"), status=1),
     ]
 
+
+# The contestant's numbers as the fast path takes them: one to eight digits
+# and the separator after them, in place; nine and ten digits, signs and
+# numbers that the block's end cuts go the general way. Every length, both
+# sides of the range's ends, at the block's end.
+for digits in range(1, 11):
+    number = b"9" * digits if digits < 10 else b"2147483647"
+    cases.append(Case("a number of %d digits" % digits, J, output=number + b"\n",
+                      answer=number, stdout=b"OK\n"))
+    for shift in (-1, 0, 1):
+        output = b" " * (BLOCK - digits + shift) + number + b"\n"
+        cases.append(Case("a number of %d digits ending %+d at the block's end" % (digits, shift),
+                          J, output=output, answer=number, stdout=b"OK\n", variants=False))
