@@ -6,14 +6,14 @@ SOURCE = "assignment_judge.cpp"
 
 FAULTS = [
     ("assignment: c checked against m + 1", SOURCE,
-     [("c < 1 || c > m)", "c < 1 || c > m + 1)")]),
+     [("static_cast<unsigned>(c) - 1 >= values)", "static_cast<unsigned>(c) - 1 > values)")]),
     ("assignment: first token loosened", SOURCE,
      [("(token[0] != '0' && token[0] != '1')", "token[0] > '1'")]),
     ("assignment: the jury's I read the other way", SOURCE,
      [("if (jury != 'I')", "if (jury == 'I')")]),
     ("assignment: a gate closed by one condition alone", SOURCE,
-     [("value[gate.first.first] == gate.first.second &&",
-       "value[gate.first.first] == gate.first.second ||")]),
+     [("if (holds(gate.first) && holds(gate.second))",
+       "if (holds(gate.first) || holds(gate.second))")]),
     ("assignment: d not checked", SOURCE, [("if ((b | d) & ~1)", "if (b & ~1)")]),
     ("assignment: empty jury's answer passes", SOURCE,
      [('if (jury < 0) judgeError("jury\'s answer is empty");', "")]),

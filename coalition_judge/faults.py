@@ -15,7 +15,7 @@ FAULTS = [
     ("coalition: seat total compared the wrong way", SOURCE,
      [("if (sum_Contestant < sum_Jury)", "if (sum_Jury < sum_Contestant)")]),
     ("coalition: total of exactly INT_MAX seats refused", SOURCE,
-     [("if (seats > INT_MAX - sum)", "if (seats >= INT_MAX - sum)")]),
+     [("if (seats[i] > INT_MAX - total)", "if (seats[i] >= INT_MAX - total)")]),
     ("coalition: bitmap bit within a 32-bit half", SOURCE,
      [("uint64_t{1} << (p & 63)", "uint64_t{1} << (p & 31)")]),
     ("coalition: the jury's count not checked against n", SOURCE,

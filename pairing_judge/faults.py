@@ -6,7 +6,7 @@ SOURCE = "pairing_judge.cpp"
 
 FAULTS = [
     ("pairing: split search adds a[t] for the right side", SOURCE,
-     [("return check(A, B, x, y + b[t], t + 1);", "return check(A, B, x, y + a[t], t + 1);")]),
+     [("out[k].y += b[t];", "out[k].y += a[t];")]),
     ("pairing: left gloves off by one", SOURCE,
      [("if (sum_a < answerA)", "if (sum_a <= answerA)")]),
     ("pairing: a smaller total than the jury's passes", SOURCE,

@@ -52,17 +52,16 @@ NATIVE = "interfaces/native.cpp"
 FAULTS = [
     # The reader's fast path.
     ("fast path: range off by one at the low end", FRAME,
-     [("scan.value - lo)", "scan.value - lo + 1)"),
-      ("static_cast<long long>(hi) - lo)", "static_cast<long long>(hi) - lo + 1)")]),
+     [("static_cast<unsigned long long>(value - lo) <=", "static_cast<unsigned long long>(value - lo + 1) <="),
+      ("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
     ("fast path: range off by one at the high end", FRAME,
-     [("static_cast<long long>(hi) - lo)", "static_cast<long long>(hi) - lo + 1)")]),
+     [("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
     ("fast path: lineNo after the token's line feed", FRAME,
      [("lineNo = frame::shownCount(line);", "lineNo = frame::shownCount(line + (after == '\\n'));")]),
     ("fast path: token not counted", FRAME,
-     [("tokenNo += tokenNo != INT_MAX;", "tokenNo += 0;")]),
+     [("    tokenNo += tokenNo != INT_MAX;\n    lineCursor = line", "    lineCursor = line")]),
     ("fast path: separator after the number not required", FRAME,
-     [("scan.wellFormed & frame::isSeparator(after) & inRange",
-       "scan.wellFormed & inRange")]),
+     [("wellFormed & frame::isSeparator(after) & inRange", "wellFormed & inRange")]),
     ("fast path: the line feed that ends a token not counted", FRAME,
      [("lineCursor = line + (after == '\\n');", "lineCursor = line;")]),
     # Syntax, shared by both paths.
@@ -70,8 +69,17 @@ FAULTS = [
      [("((*digits != '0') | ((count == 1) & !negative))", "((*digits != '0') | (count == 1))")]),
     ("strict syntax: 2147483648 accepted", FRAME,
      [("(magnitude <= 2147483647LL + negative)", "(magnitude <= 2147483648LL)")]),
-    ("separator skip: line feeds of a word miscounted", FRAME,
-     [("* 0x0101010101010101ULL) >> 56)", "* 0x0101010101010101ULL) >> 57)")]),
+    ("separator skip: line feeds of a word miscounted", "checker_frame/kernels_scalar.cpp",
+     [("*line += __builtin_popcountll(feeds);", "*line += __builtin_popcountll(feeds) / 2;")]),
+    ("vector separator skip: line feeds of 32 bytes miscounted", "checker_frame/kernels_avx2.cpp",
+     [("        *line += __builtin_popcount(feeds);\n        p += 32;",
+       "        *line += __builtin_popcount(feeds) / 2;\n        p += 32;")]),
+    ("windows: the line of the last of the values", "checker_frame/windows.h",
+     [("before = feeds + w.feedsBefore;", "before = feeds;")]),
+    ("windows: a run of nine digits taken", "checker_frame/windows.h",
+     [("    const uint64_t stop = others | nine;", "    const uint64_t stop = others;")]),
+    ("windows: a leading zero taken", "checker_frame/windows.h",
+     [(" | (starts & m.zero & digit >> 1);", ";")]),
     # The reader's general way.
     ("read error taken for the end of the output", FRAME_CPP,
      [("if (got == 0 && ferror(stream))", "if (false)")]),
@@ -197,7 +205,15 @@ USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"
            "system.h": ["kattis", "cms", "testlib", "ejudge"]}
 
 
-def interfaces_for(path):
+# The frame's files that only a build without the vector kernels runs.
+SCALAR_ONLY = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernel_choice_scalar.cpp"}
+
+
+def builds_for(path):
+    """The builds (interface, or "scalar": native without the vector
+    kernels) a fault in path is tried in."""
+    if path in SCALAR_ONLY:
+        return ["scalar"]
     if not path.startswith("interfaces/"):
         return ["native"]
     return USED_BY.get(os.path.basename(path), INTERFACES)
@@ -224,24 +240,27 @@ class Worker:
                 raise Failure("can't copy %s into the scratch tree: %s" % (path, e.strerror))
         self.build("native")
 
-    def build(self, interface):
-        if interface not in self.builds:
-            build = os.path.join(self.folder, "build-" + interface)
+    def build(self, variant):
+        if variant not in self.builds:
+            build = os.path.join(self.folder, "build-" + variant)
+            interface = "native" if variant == "scalar" else variant
+            # Dynamic: quicker to link, and the rows for dynamic programs run.
             for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
-                          "-DCHECKERS_INTERFACE=" + interface],
+                          "-DCHECKERS_STATIC=OFF", "-DCHECKERS_INTERFACE=" + interface,
+                          "-DCHECKERS_VECTOR=" + ("OFF" if variant == "scalar" else "ON")],
                          ["cmake", "--build", build, "-j", "2"]):
                 done = run(step)
                 if done.returncode != 0:
                     raise Failure("the scratch tree's %s (%s) failed:\n%s" % (
-                        "build" if "--build" in step else "configuration", interface,
+                        "build" if "--build" in step else "configuration", variant,
                         (done.stdout + done.stderr).strip()))
-            self.builds[interface] = build
-            if interface == "native":
+            self.builds[variant] = build
+            if variant == "native":
                 self.programs = read_programs(build)
                 with open(os.path.join(build, "CMakeCache.txt")) as f:
                     self.version = next(line.split("=", 1)[1].strip() for line in f
                                         if line.startswith("CMAKE_PROJECT_VERSION:"))
-        return self.builds[interface]
+        return self.builds[variant]
 
     def tables(self, path):
         """The tables that can notice a fault in path, likeliest first."""
@@ -271,8 +290,9 @@ class Worker:
         try:
             with open(file, "w") as f:
                 f.write(text)
-            for interface in interfaces_for(fault.path):
-                build = self.build(interface)
+            for variant in builds_for(fault.path):
+                build = self.build(variant)
+                interface = "native" if variant == "scalar" else variant
                 # The whole build: this fault's programs, and those the last
                 # fault changed and its restored file changes back.
                 built = run(["cmake", "--build", build, "-j", "2"])
