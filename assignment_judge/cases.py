@@ -239,3 +239,43 @@ for j in range(60):
                        b"test input: gate %d names a value outside 1..2" % (j + 1))
             cases.append(Case(name, "assignment_judge", input=text, output=b"1 0",
                               answer=SOLVABLE, stderr=message + b"\n", status=3, variants=False))
+
+# Every byte where the bulk reader's masks classify it, inside a window:
+# before the 30th value.
+for value in range(256):
+    byte = bytes([value])
+    if byte in b" \t\r\n":
+        continue
+    tokens = list(ALTERNATE)
+    tokens[29] = byte + b"1"
+    output, lines = values_laid_out(tokens)
+    expected = b"Int" if byte == b"0" or not (byte.isdigit() or byte == b"-") else b"Int[0,1]"
+    cases.append(Case("value 30 after %r" % byte, "assignment_judge", input=FREE, output=output,
+                      answer=SOLVABLE, variants=False, status=1,
+                      stdout=reader_rejection("ERROR", lines[29], 30, expected,
+                                              b"" if value == 0 else byte + b"1")))
+
+# The values the bulk reader stores, each checked: 300 gates, gate i closed
+# when value i is its own fixed state (a random pattern). The values one a
+# space apart (each window's tokens two bytes apart) or laid out as above
+# (other distances); every value of the first windows flipped in turn
+# leaves its gate open.
+import random
+_pattern = random.Random(11)
+_states = [_pattern.randrange(2) for _ in range(300)]
+CHECKED = b"300 300\n" + b"".join(b"%d %d %d %d\n" % (i + 1, v, i + 1, v)
+                                  for i, v in enumerate(_states))
+# The verdict names the line of the last value read.
+for layout, lay in (("spaces", lambda t: (b" ".join(t), 1)),
+                    ("mixed", lambda t: (values_laid_out(t)[0], values_laid_out(t)[1][-1]))):
+    right = [b"%d" % v for v in _states]
+    cases.append(Case("300 checked values, %s" % layout, "assignment_judge", input=CHECKED,
+                      output=lay(right)[0], answer=SOLVABLE, stdout=b"OK\n", variants=False))
+    for t in range(0, 140, 1 if layout == "spaces" else 7):
+        flipped = list(right)
+        flipped[t] = b"%d" % (1 - _states[t])
+        output, last_line = lay(flipped)
+        cases.append(Case("value %d flipped, %s" % (t + 1, layout), "assignment_judge",
+                          input=CHECKED, output=output, answer=SOLVABLE, variants=False, status=1,
+                          stdout=rejection("ERROR", last_line,
+                                           b"Wrong answer: gate %d not closed." % (t + 1))))

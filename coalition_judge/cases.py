@@ -231,3 +231,38 @@ for t in range(0, 72):
     seats[t] = b"1"
 for case in cases[-(71 * 5 - 1) - 72 * 4:]:
     case.variants = False
+
+# Every byte where the bulk readers' masks classify it, inside a window: in
+# the test input before the 21st seat (what "%d" makes of it), and in the
+# output before the 21st party (a token the reader rejects as it is).
+C_SPACE = b" \t\n\v\f\r"
+for value in range(256):
+    byte = bytes([value])
+    seats = [b"1"] * MANY
+    seats[20] = byte + b"1"
+    text = b"%d\n" % MANY + b" ".join(seats) + b"\n"
+    name = "seat 21 after %r" % byte
+    if byte in C_SPACE or byte in b"+0":
+        cases.append(ok(name, laid_out(RIGHT)[0], input=text, answer=MANY_JURY))
+    elif byte == b"-":
+        cases.append(judge_error(name, b"test input: party 21 has -1 seats", input=text,
+                                 answer=MANY_JURY, output=laid_out(RIGHT)[0]))
+    elif byte.isdigit():  # party 21 has 10 d + 1 seats: then party 1 is not needed
+        cases.append(wrong(name, laid_out(RIGHT)[0], 22,
+                           b"coalition redundant - party 1 can be removed.",
+                           input=text, answer=MANY_JURY))
+    else:
+        at = len(b"%d\n" % MANY) + 2 * 20 + 1
+        cases.append(judge_error(name, b"test input: integer expected at byte %d" % at,
+                                 input=text, answer=MANY_JURY, output=laid_out(RIGHT)[0]))
+    if byte in b" \t\r\n" or byte.isdigit():
+        continue
+    tokens = list(RIGHT)
+    tokens[20] = byte + b"5"
+    output, lines = laid_out(tokens)
+    read = b"" if value == 0 else byte + b"5"
+    cases.append(reader("party 20 after %r" % byte, output, lines[20], 21,
+                        b"Int[1,300]" if byte == b"-" else b"Int", read,
+                        input=MANY_SEATS, answer=MANY_JURY))
+for case in cases[-500:]:
+    case.variants = False

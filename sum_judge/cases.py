@@ -50,3 +50,22 @@ cases = [
     broken("the jury's sum wrong", TEST, b"6", b"jury's answer: 6, but 2 + 3 is 5"),
     broken("the jury's answer a word", TEST, b"five", b"jury's answer: integer expected at byte 1"),
 ]
+
+# Every byte before a trusted number read in place (the second of the test
+# input): what "%d" makes of it. White space is skipped, a sign is the
+# number's, a digit is its first; any other byte is no integer.
+C_SPACE = b" \t\n\v\f\r"
+for value in range(256):
+    byte = bytes([value])
+    if byte in C_SPACE or byte == b"+":
+        b = 3
+    elif byte == b"-":
+        b = -3
+    elif byte.isdigit():
+        b = int(byte + b"3")
+    else:
+        cases.append(broken("b after %r" % byte, b"2 " + byte + b"3", b"5",
+                            b"test input: integer expected at byte 3"))
+        continue
+    cases.append(ok("b after %r" % byte, b"%d" % (2 + b), input=b"2 " + byte + b"3",
+                    answer=b"%d\n" % (2 + b)))

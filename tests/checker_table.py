@@ -425,16 +425,17 @@ def load_table(path):
     path = os.path.join(ROOT, path)
     if path not in _tables:
         name = "table_" + re.sub(r"\W", "_", os.path.relpath(path, ROOT))
-        spec = importlib.util.spec_from_file_location(name, path)
-        module = importlib.util.module_from_spec(spec)
+        found = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(found)
         _tables[path] = module
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     return _tables[path]
 
 
 def main(cases):
     """Runs the rows; exits 1 unless every one holds. With
-    CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails."""
+    CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails;
+    CHECKERS_TABLE_THREADS sets how many rows run at once (8)."""
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:
@@ -446,7 +447,7 @@ def main(cases):
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
-    workers = min(8, os.cpu_count() or 1)
+    workers = int(os.environ.get("CHECKERS_TABLE_THREADS", min(8, os.cpu_count() or 1)))
     results = [None] * len(cases)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         futures = {pool.submit(run_case, case, DIRS): k for k, case in enumerate(cases)}

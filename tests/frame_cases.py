@@ -202,3 +202,21 @@ for digits in range(1, 11):
         output = b" " * (BLOCK - digits + shift) + number + b"\n"
         cases.append(Case("a number of %d digits ending %+d at the block's end" % (digits, shift),
                           J, output=output, answer=number, stdout=b"OK\n", variants=False))
+
+# Every byte as the first of a token, where the fast path looks at it first:
+# only a digit starts a number; every other byte that is no separator is a
+# token the reader rejects as it is.
+SEPARATORS = b" \t\r\n"
+for value in range(256):
+    byte = bytes([value])
+    if byte in SEPARATORS:
+        continue
+    if byte.isdigit():
+        cases.append(Case("a lone %r" % byte, J, output=byte + b"\n", answer=byte, stdout=b"OK\n"))
+    elif byte == b"-":
+        cases.append(Case("a token starting with '-'", J, output=b"-5\n", answer=b"-5",
+                          stdout=b"OK\n"))
+    else:
+        cases.append(Case("a token starting with %r" % byte, J, output=byte + b"5\n", answer=b"5",
+                          stdout=reader_rejection("ERROR", 1, 1, b"Int", byte.split(b"\0")[0] + b"5"
+                                                  if value else b""), status=1))

@@ -139,9 +139,9 @@ def task_faults(folders):
         path = os.path.join(ROOT, folder, "faults.py")
         if not os.path.exists(path):
             continue
-        spec = importlib.util.spec_from_file_location("faults_" + folder, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location("faults_" + folder, path)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         found += [(what, folder + "/" + file, edits) for what, file, edits in module.FAULTS]
     return found
 
@@ -245,7 +245,9 @@ class Worker:
             build = os.path.join(self.folder, "build-" + variant)
             interface = "native" if variant == "scalar" else variant
             # Dynamic: quicker to link, and the rows for dynamic programs run.
+            # -O1: quicker to build, the same behaviour.
             for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
+                          "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG",
                           "-DCHECKERS_STATIC=OFF", "-DCHECKERS_INTERFACE=" + interface,
                           "-DCHECKERS_VECTOR=" + ("OFF" if variant == "scalar" else "ON")],
                          ["cmake", "--build", build, "-j", "2"]):
@@ -300,7 +302,7 @@ class Worker:
                     return "stillborn"
                 env = dict(os.environ, CHECKERS_INTERFACE=interface,
                            CHECKERS_VERSION=self.version, CHECKERS_FIRST_FAILURE="1",
-                           CHECKERS_TIMEOUT="20")
+                           CHECKERS_TIMEOUT="20", CHECKERS_TABLE_THREADS="3")
                 for table in tables:
                     done = run([sys.executable, os.path.join(self.src, "tests", "checker_table.py"),
                                 os.path.join(self.src, table), os.path.join(build, "bin"),
@@ -328,12 +330,15 @@ def run_faults(faults, workers, files, progress=False):
                 with lock:
                     worker = free.pop()
                 try:
-                    return fault, worker.try_fault(fault)
+                    outcome = worker.try_fault(fault)
+                    if progress and outcome not in ("killed", "stillborn"):
+                        print("  survived: %s" % fault, flush=True)
+                    return fault, outcome
                 finally:
                     with lock:
                         free.append(worker)
                         done[0] += 1
-                        if progress and done[0] % 50 == 0:
+                        if progress and done[0] % 100 == 0:
                             print("  %d of %d tried" % (done[0], len(faults)), flush=True)
 
             return list(pool.map(attempt, faults))
@@ -343,10 +348,10 @@ def run_faults(faults, workers, files, progress=False):
 
 def equivalents():
     """The reviewed equivalent mutants: key -> reason."""
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "equivalent_mutants", os.path.join(HERE, "equivalent_mutants.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     listed = {}
     for path, line, column, replacement, reason in module.EQUIVALENT:
         listed[(path, line, column, replacement)] = reason
