@@ -58,6 +58,10 @@ struct IntRun {
     long long feeds;  // line feeds in them
 };
 
+// The most numbers one intRun call takes: the size of its buffers, and of
+// its caller's.
+constexpr int intRunRoom = 256;
+
 struct Kernels {
     const char* name;
     // The first byte at or after p that is no separator, the line feeds
@@ -73,7 +77,7 @@ struct Kernels {
     void (*numberRun)(const unsigned char* p, const unsigned char* end, size_t wanted,
                       int* numbers, NumberRun* run);
     // The windows from p on, before end (followed by at least 8 readable
-    // bytes), up to wanted (at most 256) numbers in [lo, hi]; for each, its
+    // bytes), up to wanted (at most intRunRoom) numbers in [lo, hi]; for each, its
     // value and the line feeds before it since p.
     void (*intRun)(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
                    int* numbers, uint32_t* feedsBefore, IntRun* run);

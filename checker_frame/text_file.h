@@ -107,9 +107,10 @@ struct DigitRun {
 
 // The number that the first count (1 to 8) bytes of w, digits, make: the
 // digits moved to the top by shift (8 * (8 - count)) bits, zeros before
-// them, then combined in pairs, fours and eights.
+// them, then their low four bits (a digit's value) combined in pairs,
+// fours and eights.
 inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
-    uint64_t d = (w - 0x3030303030303030ULL) << shift;
+    uint64_t d = w << shift;
     d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
     d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
     return ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
@@ -195,12 +196,13 @@ inline int TextFile::readInt(int lo, int hi) {
 // and every rejection, readInt's, one number at a time.
 template <class Take>
 void TextFile::readInts(int lo, int hi, size_t count, Take take) {
-    int numbers[256];
-    uint32_t feeds[256];
+    constexpr size_t room = frame::intRunRoom;
+    int numbers[room];
+    uint32_t feeds[room];
     while (count > 0) {
         if (readEnd - readPos >= 64) {
             frame::IntRun run;
-            frame::kernels->intRun(readPos, readEnd, count < 256 ? count : 256, lo, hi, numbers,
+            frame::kernels->intRun(readPos, readEnd, count < room ? count : room, lo, hi, numbers,
                                    feeds, &run);
             if (run.consumed > 0) {
                 for (size_t i = 0; i < run.taken; ++i) {

@@ -31,7 +31,7 @@ struct NumberMasks {      // a trusted file
 // Runs of digits found in windows, to decode together: where each starts.
 // Each is one to eight digits followed by a byte that is no digit.
 struct Runs {
-    static constexpr int room = 256;
+    static constexpr int room = intRunRoom;
     const unsigned char* base;  // the first window's start
     uint32_t at[room];          // from base
     int count;

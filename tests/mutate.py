@@ -23,7 +23,12 @@ build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
 does.
 
-Usage: mutate.py [--all] [--share K/N] [--workers W]
+`--again LOG` tries again only the generated mutants that a log of an
+earlier run names as survivors (after new rows, say); `--since REV` only
+those on lines that REV's version of their file does not hold (after an
+edit). Both together: either kind.
+
+Usage: mutate.py [--all] [--share K/N] [--again LOG] [--since REV] [--workers W]
 """
 import argparse
 import concurrent.futures
@@ -366,23 +371,66 @@ def in_share(mutant, share):
     return int.from_bytes(digest[:4], "big") % n == k
 
 
+def without_line_number(shown):
+    """A mutant as printed, less its line number, which moves with edits
+    above it."""
+    path, _, rest = shown.split(":", 2)
+    return path + ":" + rest
+
+
+def survivors_in(log):
+    """The mutants an earlier run's log names as survivors, as printed,
+    less their line numbers."""
+    try:
+        with open(log) as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise Failure("can't read %s: %s" % (log, e.strerror))
+    found = set()
+    for line in lines:
+        for prefix in ("  survived: ", "SURVIVED "):
+            if line.startswith(prefix):
+                found.add(without_line_number(line[len(prefix):]))
+    return found
+
+
+def lines_at(revision):
+    """(path, stripped line) of every line of the shipped files at a git
+    revision."""
+    found = set()
+    for path in mutants.shipped_files(ROOT):
+        shown = run(["git", "show", "%s:%s" % (revision, path)], cwd=ROOT)
+        if shown.returncode == 0:  # a file new since has no old lines
+            found.update((path, line.strip()) for line in shown.stdout.split("\n"))
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description="the mutation check")
     parser.add_argument("--all", action="store_true", help="the generated mutants")
     parser.add_argument("--share", help="K/N: a fixed share of the generated mutants")
+    parser.add_argument("--again", help="a log: only the mutants it names as survivors")
+    parser.add_argument("--since", help="a git revision: only the mutants of lines new since")
     parser.add_argument("--workers", type=int,
                         default=max(2, (os.cpu_count() or 2) // 2))
     args = parser.parse_args()
     share = tuple(int(x) for x in args.share.split("/")) if args.share else None
     started = time.time()
     try:
+        again = survivors_in(args.again) if args.again else None
+        old_lines = lines_at(args.since) if args.since else None
+        narrowed = again is not None or old_lines is not None
+        args.all = args.all or narrowed
         files = sources()
         if args.all or share:
             listed = equivalents()
             made = mutants.generate(ROOT)
             keys = {m.key() for m in made}
             stale = [k for k in listed if k not in keys]
-            chosen = [m for m in made if in_share(m, share) and m.key() not in listed]
+            chosen = [m for m in made if in_share(m, share) and m.key() not in listed
+                      and (not narrowed
+                           or again is not None and without_line_number(str(m)) in again
+                           or old_lines is not None and (m.path, m.line) not in old_lines)]
             faults = [Generated(m) for m in chosen]
             print("mutants: %d generated, %d listed as equivalent, %d to try%s" % (
                 len(made), len(listed) - len(stale), len(faults),
