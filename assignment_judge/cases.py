@@ -279,3 +279,16 @@ for layout, lay in (("spaces", lambda t: (b" ".join(t), 1)),
                           input=CHECKED, output=output, answer=SOLVABLE, variants=False, status=1,
                           stdout=rejection("ERROR", last_line,
                                            b"Wrong answer: gate %d not closed." % (t + 1))))
+
+# The gates are read four numbers at a time through a buffer of 1024: a
+# signed number, which the bulk reader leaves to the general way, leaves
+# part of a gate in the buffer (one, two or three of its numbers), and the
+# rest of the test input then fills the buffer up to its last int, or would
+# run past it by a few.
+for signed in ("b", "b c", "a b c"):
+    first = b" ".join(b"+1" if part in signed.split() else b"1" for part in "abcd")
+    for n in range(254, 261):
+        text = b"%d 1\n" % n + first + b"\n" + b"1 1 1 1\n" * (n - 1)
+        cases.append(Case("%d gates, gate 1's %s signed" % (n, signed), "assignment_judge",
+                          input=text, output=b"1", answer=b"1\n", stdout=b"OK\n",
+                          variants=False))

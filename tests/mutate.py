@@ -17,7 +17,8 @@ Two sets of faults:
 
 The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
-use it. Each worker keeps one scratch tree, and a build of it per
+use it; one that the plain builds let through, in a sanitizer build too
+(clang, ASan and UBSan), as the suite runs there. Each worker keeps one scratch tree, and a build of it per
 interface, made when first needed, so that a fault costs an incremental
 build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
@@ -224,6 +225,17 @@ def builds_for(path):
     return USED_BY.get(os.path.basename(path), INTERFACES)
 
 
+def interface_of(variant):
+    return variant if variant in INTERFACES else "native"
+
+
+# As tests/CMakeLists.txt runs the tables on a sanitizer build: a report
+# fails the row.
+SANITIZED_ENV = {"CHECKERS_SANITIZED": "1",
+                 "ASAN_OPTIONS": "exitcode=86:detect_leaks=1:abort_on_error=0",
+                 "UBSAN_OPTIONS": "exitcode=87:halt_on_error=1:print_stacktrace=1"}
+
+
 def run(command, **kw):
     return subprocess.run(command, capture_output=True, text=True, **kw)
 
@@ -248,13 +260,16 @@ class Worker:
     def build(self, variant):
         if variant not in self.builds:
             build = os.path.join(self.folder, "build-" + variant)
-            interface = "native" if variant == "scalar" else variant
+            interface = interface_of(variant)
             # Dynamic: quicker to link, and the rows for dynamic programs run.
             # -O1: quicker to build, the same behaviour.
+            extra = (["-DCMAKE_CXX_COMPILER=clang++", "-DCHECKERS_SANITIZE=ON"]
+                     if variant == "sanitize" else [])
             for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                           "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG",
                           "-DCHECKERS_STATIC=OFF", "-DCHECKERS_INTERFACE=" + interface,
-                          "-DCHECKERS_VECTOR=" + ("OFF" if variant == "scalar" else "ON")],
+                          "-DCHECKERS_VECTOR=" + ("OFF" if variant == "scalar" else "ON")]
+                         + extra,
                          ["cmake", "--build", build, "-j", "2"]):
                 done = run(step)
                 if done.returncode != 0:
@@ -297,17 +312,25 @@ class Worker:
         try:
             with open(file, "w") as f:
                 f.write(text)
-            for variant in builds_for(fault.path):
+            variants = builds_for(fault.path)
+            # A fault the plain builds let through is tried under the
+            # sanitizers too, as the suite runs (make test-sanitize): a write
+            # past an array that changes no verdict is noticed only there.
+            if "native" in variants:
+                variants = variants + ["sanitize"]
+            for variant in variants:
                 build = self.build(variant)
-                interface = "native" if variant == "scalar" else variant
                 # The whole build: this fault's programs, and those the last
                 # fault changed and its restored file changes back.
                 built = run(["cmake", "--build", build, "-j", "2"])
                 if built.returncode != 0:
                     return "stillborn"
-                env = dict(os.environ, CHECKERS_INTERFACE=interface,
+                env = dict(os.environ, CHECKERS_INTERFACE=interface_of(variant),
                            CHECKERS_VERSION=self.version, CHECKERS_FIRST_FAILURE="1",
-                           CHECKERS_TIMEOUT="20", CHECKERS_TABLE_THREADS="3")
+                           CHECKERS_TIMEOUT="60" if variant == "sanitize" else "20",
+                           CHECKERS_TABLE_THREADS="3")
+                if variant == "sanitize":
+                    env.update(SANITIZED_ENV)
                 for table in tables:
                     done = run([sys.executable, os.path.join(self.src, "tests", "checker_table.py"),
                                 os.path.join(self.src, table), os.path.join(build, "bin"),
