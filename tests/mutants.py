@@ -169,6 +169,7 @@ class Mutant:
         self.line = line.strip()
         self.column = start - line_start - indent
         self.line_number = text.count("\n", 0, start) + 1
+        self.shown_column = start - line_start + 1  # as a compiler counts it
 
     def key(self):
         return (self.path, self.line, self.column, self.replacement)
@@ -179,8 +180,9 @@ class Mutant:
 
     def __str__(self):
         shown = self.original if len(self.original) < 40 else self.original[:37] + "..."
-        return "%s:%d: %s: %r -> %r in: %s" % (self.path, self.line_number, self.operator, shown,
-                                               self.replacement, self.line)
+        return "%s:%d:%d: %s: %r -> %r in: %s" % (self.path, self.line_number, self.shown_column,
+                                                  self.operator, shown, self.replacement,
+                                                  self.line)
 
 
 def shipped_files(root):

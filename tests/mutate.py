@@ -395,9 +395,12 @@ def in_share(mutant, share):
 
 
 def without_line_number(shown):
-    """A mutant as printed, less its line number, which moves with edits
-    above it."""
+    """A mutant as printed, less its line and column numbers, which move
+    with edits above it and before it."""
     path, _, rest = shown.split(":", 2)
+    column, colon, after = rest.partition(":")
+    if colon and column.isdigit():
+        rest = after
     return path + ":" + rest
 
 
