@@ -127,9 +127,9 @@ cases = [
     ok("seats adding up to exactly 2147483647", b"1\n1\n",
        input=b"3\n2147483645 1 1\n", answer=b"1\n1\n"),
     # An allocation that fails is a checker failure, not an abort: here the
-    # bitmap of a million parties (the frame's new handler; their seats'
-    # array came first and fit).
-    Case("out of memory for the bitmap", J, input=b"1048576\n" + b"1 " * 1048576,
+    # seats' array of a million parties, growing (its last growth, which
+    # maps the new size beside the old, is the peak).
+    Case("out of memory for the seats", J, input=b"1048576\n" + b"1 " * 1048576,
          output=b"1\n1\n", answer=b"1\n1\n", stderr=b"out of memory\n", status=3,
          address_space_short_kib=64, variants=False),
     # A declared count with no data behind it costs nothing.

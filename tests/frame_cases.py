@@ -135,6 +135,14 @@ cases += [
     Case("WRONG form accepts the same", "number_judge_wrong_form", output=b"42", answer=b"42",
          stdout=b"OK\n"),
     Case("WRONG form, usage", "number_judge_wrong_form", args=["a"], stderr=USAGE, status=1),
+    # A checker's own allocation (a std::vector growing) that fails: a
+    # checker failure, not an abort; and the same checker with memory enough.
+    Case("a checker's allocation that fails", "allocating_judge",
+         input=b"1000000\n" + b"7 " * 1000000, output=b"1", answer=b"1",
+         stderr=b"out of memory\n", status=3, address_space_short_kib=64, variants=False),
+    Case("a checker's allocations that succeed", "allocating_judge",
+         input=b"1000000\n" + b"7 " * 1000000, output=b"1", answer=b"1", stdout=b"OK\n",
+         variants=False),
 ]
 
 # Separators are skipped a word (8 bytes) at a time: runs of every length
