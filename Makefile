@@ -93,7 +93,7 @@ mutate: ## the mutation check: every planted fault of the hand list must make a 
 
 MUTATE_SHARE :=
 mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them): survivors, kill ratio
-	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) --workers $(JOBS)
+	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) $(if $(MUTATE_SANITIZE),--sanitize) --workers $(JOBS)
 
 clean: ## remove every folder the builds, the checks and CI make
 	rm -rf $(BUILD) build-*

@@ -13,24 +13,28 @@ namespace {
 
 #define AVX2 __attribute__((target("avx2,popcnt")))
 
-// A byte is a separator when it equals the table's entry for its low four
-// bits: one shuffle and one compare. The table holds ' ', '\t', '\n' and '\r'
-// at their low nibbles (0, 9, 10, 13) and 0 elsewhere, which no byte with
-// such a low nibble equals; a byte with its high bit set shuffles to 0 and
+// A class of bytes below 0x80 with low four bits all different, ' ' among
+// them: a byte is in it when it equals the table's entry for its low four
+// bits, one shuffle and one compare. Each member stands at its low nibble
+// (in both 16-byte lanes), 0 elsewhere, which no byte with such a low nibble
+// equals (NUL's is ' ''s); a byte with its high bit set shuffles to 0 and
 // equals nothing either.
-AVX2 __m256i separatorBytes(__m256i v) {
-    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0,
-                                           ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', 0, 0, '\r', 0, 0);
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
-}
+struct NibbleTable {
+    alignas(32) unsigned char at[32] = {};
+    constexpr explicit NibbleTable(const char* members) {
+        for (const char* c = members; *c != '\0'; ++c)
+            at[*c & 15] = at[16 + (*c & 15)] = static_cast<unsigned char>(*c);
+    }
+};
+constexpr NibbleTable separatorTable(" \t\n\r");
+constexpr NibbleTable spaceTable(" \t\n\v\f\r");  // white space as "%d" skips it
 
-// White space as "%d" skips it (' ' and '\t' to '\r'), the same way.
-AVX2 __m256i spaceBytes(__m256i v) {
-    const __m256i table = _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r',
-                                           0, 0, ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f',
-                                           '\r', 0, 0);
-    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+AVX2 __m256i inClass(const NibbleTable& table, __m256i v) {
+    const __m256i entries = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.at));
+    return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(entries, v), v);
 }
+AVX2 __m256i separatorBytes(__m256i v) { return inClass(separatorTable, v); }
+AVX2 __m256i spaceBytes(__m256i v) { return inClass(spaceTable, v); }
 
 // '0'..'9': v - '0', unsigned, at most 9.
 AVX2 __m256i digitBytes(__m256i v) {

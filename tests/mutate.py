@@ -17,8 +17,8 @@ Two sets of faults:
 
 The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
-use it; one that the plain builds let through, in a sanitizer build too
-(clang, ASan and UBSan), as the suite runs there. Each worker keeps one scratch tree, and a build of it per
+use it; with `--sanitize`, one that the plain builds let through is tried
+in a sanitizer build too (clang, ASan and UBSan), as the suite runs there. Each worker keeps one scratch tree, and a build of it per
 interface, made when first needed, so that a fault costs an incremental
 build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
@@ -29,7 +29,8 @@ earlier run names as survivors (after new rows, say); `--since REV` only
 those on lines that REV's version of their file does not hold (after an
 edit). Both together: either kind.
 
-Usage: mutate.py [--all] [--share K/N] [--again LOG] [--since REV] [--workers W]
+Usage: mutate.py [--all] [--share K/N] [--again LOG] [--since REV] [--sanitize]
+                 [--workers W]
 """
 import argparse
 import concurrent.futures
@@ -244,8 +245,9 @@ class Worker:
     """A scratch copy of the sources with a release build of its own per
     interface, made when first needed."""
 
-    def __init__(self, folder, files):
+    def __init__(self, folder, files, sanitize=False):
         self.folder = folder
+        self.sanitize = sanitize
         self.src = os.path.join(folder, "src")
         self.builds = {}
         for path in files:
@@ -316,7 +318,7 @@ class Worker:
             # A fault the plain builds let through is tried under the
             # sanitizers too, as the suite runs (make test-sanitize): a write
             # past an array that changes no verdict is noticed only there.
-            if "native" in variants:
+            if self.sanitize and "native" in variants:
                 variants = variants + ["sanitize"]
             for variant in variants:
                 build = self.build(variant)
@@ -343,13 +345,13 @@ class Worker:
                 f.write(original)
 
 
-def run_faults(faults, workers, files, progress=False):
+def run_faults(faults, workers, files, progress=False, sanitize=False):
     """[(fault, outcome)] for every fault, on WORKERS scratch trees."""
     scratch = tempfile.mkdtemp(prefix="checker-mutate-")
     done = [0]
     try:
         with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-            ready = list(pool.map(lambda i: Worker(os.path.join(scratch, str(i)), files),
+            ready = list(pool.map(lambda i: Worker(os.path.join(scratch, str(i)), files, sanitize),
                                   range(workers)))
             free = list(ready)
             lock = threading.Lock()
@@ -437,6 +439,8 @@ def main():
     parser.add_argument("--share", help="K/N: a fixed share of the generated mutants")
     parser.add_argument("--again", help="a log: only the mutants it names as survivors")
     parser.add_argument("--since", help="a git revision: only the mutants of lines new since")
+    parser.add_argument("--sanitize", action="store_true",
+                        help="a survivor tried once more on a sanitizer build")
     parser.add_argument("--workers", type=int,
                         default=max(2, (os.cpu_count() or 2) // 2))
     args = parser.parse_args()
@@ -466,7 +470,7 @@ def main():
             faults = [HandFault(*f) for f in FAULTS + task_faults(folders)]
             stale = []
         results = run_faults(faults, min(args.workers, max(1, len(faults))), files,
-                             progress=args.all or bool(share))
+                             progress=args.all or bool(share), sanitize=args.sanitize)
     except Failure as e:
         print("mutation check: %s" % e)
         sys.exit(2)
