@@ -292,3 +292,33 @@ for signed in ("b", "b c", "a b c"):
         cases.append(Case("%d gates, gate 1's %s signed" % (n, signed), "assignment_judge",
                           input=text, output=b"1", answer=b"1\n", stdout=b"OK\n",
                           variants=False))
+
+# Windows of separators alone between checked values: a run of L
+# separators (line feeds among them) after value k, at the lengths where a
+# window of nothing else is consumed whole, or all but a byte or two of it.
+# The value after the run right, flipped, or a token that is no value.
+def with_run(tokens, k, length):
+    run = (b" \t\n\r" * 40)[:length]
+    return b" ".join(tokens[:k + 1]) + b" " + run + b" ".join(tokens[k + 1:]), run.count(b"\n")
+
+
+for k in (0, 1, 30, 31):
+    for length in (62, 63, 64, 65, 66, 127, 128, 129):
+        right = [b"%d" % v for v in _states]
+        where = "a run of %d after value %d" % (length, k + 1)
+        cases.append(Case(where, "assignment_judge", input=CHECKED,
+                          output=with_run(right, k, length)[0], answer=SOLVABLE,
+                          stdout=b"OK\n", variants=False))
+        flipped = list(right)
+        flipped[k + 1] = b"%d" % (1 - _states[k + 1])
+        output, feeds = with_run(flipped, k, length)
+        cases.append(Case(where + ", the next flipped", "assignment_judge", input=CHECKED,
+                          output=output, answer=SOLVABLE, variants=False, status=1,
+                          stdout=rejection("ERROR", 1 + feeds,
+                                           b"Wrong answer: gate %d not closed." % (k + 2))))
+        bad = list(right)
+        bad[k + 1] = b"2"
+        output, feeds = with_run(bad, k, length)
+        cases.append(Case(where + ", then a 2", "assignment_judge", input=CHECKED,
+                          output=output, answer=SOLVABLE, variants=False, status=1,
+                          stdout=reader_rejection("ERROR", 1 + feeds, k + 2, b"Int[0,1]", b"2")))
