@@ -1,4 +1,6 @@
 """The gloves task: its own driver, bare messages without a line feed."""
+import random
+
 from checker_table import CLOSED, DIRECTORY, Case, MISSING
 
 J = "pairing_judge"
@@ -206,3 +208,64 @@ for where, target in (("closed", CLOSED), ("/dev/full", "/dev/full")):
         cases.append(Case("%s verdict, standard output %s" % (what, where), J, input=ONE,
                           output=output, answer=b"1 1\n", verdict_to=target,
                           stderr=b"can't write the verdict\n", status=255))
+
+
+# Random tests against the rule itself: every split of the types between
+# the sides listed (the left gloves of the types on the left, the right
+# gloves of those on the right), and a pair guaranteed when each split
+# leaves A above its left gloves or B above its right ones. For each test,
+# the jury's answer is a least total, and the outputs tried are that answer,
+# its neighbours, a split's own (A, B), and the sides' limits.
+def all_splits(left, right):
+    found = [(0, 0)]
+    for l, r in zip(left, right):
+        found = [(x + l, y) for x, y in found] + [(x, y + r) for x, y in found]
+    return found
+
+
+def pairing_verdict(left, right, A, B, jury_total, splits):
+    if A > sum(left):
+        return b"An attempt to take more left gloves than there exist"
+    if B > sum(right):
+        return b"An attempt to take more right gloves than there exist"
+    if any(A <= x and B <= y for x, y in splits):
+        return b"Too little gloves of some type"
+    if A + B != jury_total:
+        return b"Not minimal result (%d, %d)" % (A, B)
+    return b"OK"
+
+
+def least_pair(left, right, splits):
+    """A guaranteeing (A, B) of least total. For A, the least B is one above
+    the most right gloves of a split with A left gloves or more; it only
+    falls where A passes a split's x, so A = 0 and each x + 1 are tried."""
+    best = None
+    most_y = -1
+    for x, y in sorted(splits, reverse=True) + [(-1, -1)]:
+        # most_y: the most right gloves of the splits with more than x left.
+        A, B = x + 1, most_y + 1
+        if best is None or A + B < sum(best):
+            best = (A, B)
+        most_y = max(most_y, y)
+    return best
+
+
+_gloves = random.Random(2026)
+for test in range(40):
+    n = _gloves.choice([1, 2, 3, 5, 8, 11, 13, 14])
+    most = _gloves.choice([1, 3, 9, 1000])
+    left = [_gloves.randrange(most + 1) for _ in range(n)]
+    right = [_gloves.randrange(most + 1) for _ in range(n)]
+    splits = all_splits(left, right)
+    A0, B0 = least_pair(left, right, splits)
+    text = b"%d\n%s\n%s\n" % (n, b" ".join(b"%d" % c for c in left),
+                              b" ".join(b"%d" % c for c in right))
+    x, y = _gloves.choice(splits)
+    tries = {(A0, B0), (A0 - 1, B0), (A0, B0 - 1), (A0 + 1, B0), (A0, B0 + 1),
+             (A0 + 1, B0 - 1), (A0 - 1, B0 + 1), (x, y), (x + 1, y), (x, y + 1),
+             (sum(left), 0), (0, sum(right)), (sum(left) + 1, 0), (0, sum(right) + 1)}
+    for A, B in sorted(tries):
+        verdict = pairing_verdict(left, right, A, B, A0 + B0, splits)
+        cases.append(run("random test %d (%d types): %d %d" % (test, n, A, B), text,
+                         b"%d %d\n" % (A, B), b"%d %d\n" % (A0, B0), verdict,
+                         0 if verdict == b"OK" else 1))
