@@ -146,9 +146,9 @@ def task_faults(folders):
         path = os.path.join(ROOT, folder, "faults.py")
         if not os.path.exists(path):
             continue
-        found = importlib.util.spec_from_file_location("faults_" + folder, path)
-        module = importlib.util.module_from_spec(found)
-        found.loader.exec_module(module)
+        loader = importlib.util.spec_from_file_location("faults_" + folder, path)
+        module = importlib.util.module_from_spec(loader)
+        loader.loader.exec_module(module)
         found += [(what, folder + "/" + file, edits) for what, file, edits in module.FAULTS]
     return found
 
