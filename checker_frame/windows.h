@@ -72,7 +72,7 @@ WINDOW_INLINE void boolWindow(const unsigned char* p, size_t wanted, BoolWindow*
         // are every other bit of the ones, gathered by halving steps.
         const int shift = __builtin_ctzll(take);
         if (take >> shift == 0x5555555555555555ULL >> (64 - 2 * taken)) {
-            uint64_t x = m.digit >> shift & 0x5555555555555555ULL;  // the ones
+            uint64_t x = (m.digit & take) >> shift;  // the ones taken, and no others
             x = (x ^ x >> 1) & 0x3333333333333333ULL;
             x = (x ^ x >> 2) & 0x0f0f0f0f0f0f0f0fULL;
             x = (x ^ x >> 4) & 0x00ff00ff00ff00ffULL;

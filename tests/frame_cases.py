@@ -1,5 +1,7 @@
 """The frame: command line, opening, the token reader's rules and both
 message forms, seen through number_judge (jury's answer = the number read)."""
+import random
+
 from checker_table import Case, MISSING, DIRECTORY, reader_rejection, rejection
 
 J = "number_judge"
@@ -228,3 +230,108 @@ for value in range(256):
         cases.append(Case("a token starting with %r" % byte, J, output=byte + b"5\n", answer=b"5",
                           stdout=reader_rejection("ERROR", 1, 1, b"Int", byte.split(b"\0")[0] + b"5"
                                                   if value else b""), status=1))
+
+# Every reading call against a plain reading of the files (probe_judge:
+# the digest of all it read, the counts in the jury's answer). Random
+# layouts of random values: separator runs of every length up to past a
+# window, mixed or of one byte alone; trusted numbers with signs, leading
+# zeros and all of "%d"'s white space; the bit array's start at every
+# offset of a word; some outputs longer than a block.
+FNV_PRIME, FNV_MASK = 1099511628211, (1 << 64) - 1
+
+
+def digest_of(values):
+    digest = 14695981039346656037
+    for value in values:
+        for i in range(4):
+            digest = ((digest ^ (value >> (8 * i) & 0xff)) * FNV_PRIME) & FNV_MASK
+    return digest
+
+
+def separator_run(rng, alphabet):
+    kind = rng.random()
+    one = bytes([rng.choice(alphabet)])
+    if kind < 0.6:
+        return one
+    length = rng.choice([2, 3, 7, 8, 9, 31, 32, 33, 62, 63, 64, 65, 66, 70])
+    if kind < 0.8:
+        return one * length
+    return bytes(rng.choice(alphabet) for _ in range(length))
+
+
+def random_value(rng, lo, hi):
+    if rng.random() < 0.2:
+        value = rng.choice([lo, hi, lo + 1, hi - 1, (lo + hi) // 2])
+    else:
+        value = rng.randrange(10 ** rng.randrange(1, 11)) * rng.choice([1, 1, 1, -1])
+    return max(lo, min(hi, value))
+
+
+def trusted_number(rng, value):
+    sign = b"-" if value < 0 else rng.choice([b"", b"", b"", b"+"])
+    zeros = b"0" * rng.choice([0, 0, 0, 1, 2, 8, 12])
+    return sign + zeros + b"%d" % abs(value)
+
+
+def probe_row(seed, size):
+    rng = random.Random(seed)
+    C_WHITE = b" \t\n\v\f\r"
+    lo, hi = rng.choice([(0, 1), (1, 1000), (-5, 99999999), (-2147483648, 2147483647),
+                         (10, 10)])
+    ones, fours = rng.randrange(size), rng.randrange(size // 4 + 1)
+    ints, bits, singles = rng.randrange(size), rng.randrange(size * 2), rng.randrange(12)
+    at = rng.randrange(64)
+    trusted = [rng.randrange(-2 ** 31, 2 ** 31) if rng.random() < 0.3 else rng.randrange(1000)
+               for _ in range(ones + 4 * fours + 1)]
+    parts = [ones] + trusted[:ones] + [fours] + trusted[ones:]
+    text = separator_run(rng, C_WHITE) * rng.randrange(2)
+    for value in parts:
+        text += trusted_number(rng, value) + separator_run(rng, C_WHITE)
+    answer = b"%d %d %d %d %d %d\n" % (lo, hi, ints, bits, singles, at)
+
+    read = list(trusted)
+    output, token = separator_run(rng, SEPARATORS) * rng.randrange(2), 0
+    line = 1 + output.count(b"\n")
+
+    last_line = 1
+    for _ in range(ints):
+        value = random_value(rng, lo, hi)
+        output += b"%d" % value
+        token += 1
+        last_line = line
+        read += [value, line, token]
+        run = separator_run(rng, SEPARATORS)
+        output += run
+        line += run.count(b"\n")
+    read += [last_line, token]
+    words = [0x5a5a5a5a5a5a5a5a] * ((1 << 17) // 64 + 2)
+    for i in range(bits):
+        value = rng.randrange(2)
+        output += b"%d" % value
+        token += 1
+        last_line = line
+        words[(at + i) // 64] = (words[(at + i) // 64] & ~(1 << (at + i) % 64)) | value << (at + i) % 64
+        run = separator_run(rng, SEPARATORS)
+        output += run
+        line += run.count(b"\n")
+    for w in words:
+        read += [w & 0xffffffff, w >> 32]
+    read += [last_line, token]
+    for _ in range(singles):
+        value = random_value(rng, lo, hi)
+        output += b"%d" % value
+        token += 1
+        last_line = line
+        read += [value, line, token]
+        run = separator_run(rng, SEPARATORS)
+        output += run
+        line += run.count(b"\n")
+    digest = digest_of(v & 0xffffffff for v in read)
+    return Case("the readers on random layout %d (%d bytes)" % (seed, len(output)), "probe_judge",
+                input=text, answer=answer, output=output,
+                stdout=rejection("ERROR", last_line, b"digest %016x" % digest), status=1,
+                variants=False)
+
+
+cases += [probe_row(seed, 300) for seed in range(120)]
+cases += [probe_row(1000 + seed, 12000) for seed in range(4)]

@@ -169,6 +169,16 @@ def cms():
         Case("a path's bytes in a failure", N,
              args=["input.txt", "answer.txt", "r\udcc3\udca9sum\udcc3\udca9 100%.txt"],
              answer=b"42", stderr=b"can't open: r\\xC3\\xA9sum\\xC3\\xA9 100\\x25.txt\n", status=3),
+        # A line longer than the writer's buffer, written in pieces: one
+        # that fills it to the last byte before the line feed, and one of
+        # several pieces.
+        Case("a failure's line that fills the buffer", N,
+             args=["input.txt", "answer.txt", "%" * 125], answer=b"42",
+             stderr=b"can't open: " + b"\\x25" * 125 + b"\n", status=3),
+        Case("a failure's line of several pieces", P,
+             args=["input.txt", "answer.txt", "\udce9" * 200 + "/" + "%" * 200 + "/x"],
+             answer=b"1 1", stderr=b"can't open: " + b"\\xE9" * 200 + b"/" + b"\\x25" * 200
+             + b"/x\n", status=3),
         # The text can't be written: the score was, but the check fails.
         Case("the text on a full standard error", N, args=three, answer=b"42", output=b"41",
              stderr_to="/dev/full", stdout=b"0.0\n", status=3),

@@ -18,11 +18,12 @@ Two sets of faults:
 The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
 use it; with `--sanitize`, one that the plain builds let through is tried
-in a sanitizer build too (clang, ASan and UBSan), as the suite runs there. Each worker keeps one scratch tree, and a build of it per
-interface, made when first needed, so that a fault costs an incremental
-build of the programs it touches (and of those the last one touched, back
-as they were) and the tables that can notice it, up to the first row that
-does.
+in a sanitizer build too (clang, ASan and UBSan), as the suite runs
+there; one in the frame's shared files, in the scalar build too. Each
+worker keeps one scratch tree, and a build of it per interface, made when
+first needed, so that a fault costs an incremental build of the programs
+it touches (and of those the last one touched, back as they were) and the
+tables that can notice it, up to the first row that does.
 
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
@@ -212,15 +213,22 @@ USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"
            "system.h": ["kattis", "cms", "testlib", "ejudge"]}
 
 
-# The frame's files that only a build without the vector kernels runs.
+# The frame's files that only a build without the vector kernels runs, and
+# those that only a build with them runs.
 SCALAR_ONLY = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernel_choice_scalar.cpp"}
+VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
 
 
 def builds_for(path):
     """The builds (interface, or "scalar": native without the vector
-    kernels) a fault in path is tried in."""
+    kernels) a fault in path is tried in, in order. The rest of the frame
+    is in both: a fault there that only the scalar paths meet (as CI runs
+    the suite on a scalar build too) is tried there once the native build
+    lets it through."""
     if path in SCALAR_ONLY:
         return ["scalar"]
+    if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
+        return ["native", "scalar"]
     if not path.startswith("interfaces/"):
         return ["native"]
     return USED_BY.get(os.path.basename(path), INTERFACES)
