@@ -271,7 +271,7 @@ int TextFile::readEof() {
 void TextFile::readBits(uint64_t* words, size_t at, size_t count) {
     while (count > 0) {
         if (readEnd - readPos >= 64) {
-            frame::BoolRun run;
+            frame::BoolRun run{};  // nothing taken unless the kernel says so
             frame::kernels->boolRun(readPos, readEnd, count, words, at, &run);
             if (run.consumed > 0) {
                 if (run.taken > 0) {
@@ -370,7 +370,7 @@ int readIntUnchecked(FILE* stream) {
 size_t readSomeIntsUnchecked(FILE* stream, int* dest, size_t count) {
     TrustedFile& f = trusted(stream);
     if (f.end - f.pos < 64) return 0;
-    frame::NumberRun run;
+    frame::NumberRun run{};  // nothing taken unless the kernel says so
     frame::kernels->numberRun(f.pos, f.end, count, dest, &run);
     f.pos += run.consumed;
     return run.taken;

@@ -201,7 +201,7 @@ void TextFile::readInts(int lo, int hi, size_t count, Take take) {
     uint32_t feeds[room];
     while (count > 0) {
         if (readEnd - readPos >= 64) {
-            frame::IntRun run;
+            frame::IntRun run{};  // nothing taken unless the kernel says so
             frame::kernels->intRun(readPos, readEnd, count < room ? count : room, lo, hi, numbers,
                                    feeds, &run);
             if (run.consumed > 0) {
