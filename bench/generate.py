@@ -65,7 +65,8 @@ def pairing(folder):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    # An option is never a folder: "--help" once filled a folder of that name.
+    if len(sys.argv) not in (2, 3) or sys.argv[1].startswith("-"):
         raise SystemExit("usage: generate.py FOLDER [SEED]")
     folder = sys.argv[1]
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) == 3 else 2026)

@@ -19,11 +19,13 @@ The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
 use it; with `--sanitize`, one that the plain builds let through is tried
 in a sanitizer build too (clang, ASan and UBSan), as the suite runs
-there; one in the frame's shared files, in the scalar build too. Each
-worker keeps one scratch tree, and a build of it per interface, made when
-first needed, so that a fault costs an incremental build of the programs
-it touches (and of those the last one touched, back as they were) and the
-tables that can notice it, up to the first row that does.
+there; one in the frame's shared files, in the scalar build too (and in
+the ejudge build, for the files that tell the interfaces a rejection's
+kind). Each worker keeps one scratch tree, and a build of it per
+interface, made when first needed, so that a fault costs an incremental
+build of the programs it touches (and of those the last one touched, back
+as they were) and the tables that can notice it, up to the first row that
+does.
 
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
@@ -217,6 +219,10 @@ USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"
 # those that only a build with them runs.
 SCALAR_ONLY = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
+# The frame's files that hand the interfaces what a rejection is: only the
+# systems that tell a malformed output from a wrong one (ejudge's statuses)
+# show a fault in that.
+INTERFACE_FACING = {"checker_frame/text_file.cpp", "checker_frame/main.cpp"}
 
 
 def builds_for(path):
@@ -227,6 +233,8 @@ def builds_for(path):
     lets it through."""
     if path in SCALAR_ONLY:
         return ["scalar"]
+    if path in INTERFACE_FACING:
+        return ["native", "scalar", "ejudge"]
     if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
         return ["native", "scalar"]
     if not path.startswith("interfaces/"):
@@ -385,15 +393,25 @@ def run_faults(faults, workers, files, progress=False, sanitize=False):
 
 
 def equivalents():
-    """The reviewed equivalent mutants: key -> reason."""
-    found = importlib.util.spec_from_file_location(
+    """The reviewed mutants that are not to be tried: key -> kind
+    ("equivalent", or "out of reach": a change no table can show)."""
+    loader = importlib.util.spec_from_file_location(
         "equivalent_mutants", os.path.join(HERE, "equivalent_mutants.py"))
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
+    module = importlib.util.module_from_spec(loader)
+    loader.loader.exec_module(module)
     listed = {}
-    for path, line, column, replacement, reason in module.EQUIVALENT:
-        listed[(path, line, column, replacement)] = reason
+    for kind, entries in (("equivalent", module.EQUIVALENT), ("out of reach", module.OUT_OF_REACH)):
+        for path, line, column, replacement, reason in entries:
+            if not reason.strip():
+                raise Failure("a listed mutant without its reason: %s:%r" % (path, line))
+            listed[(path, line, column, replacement)] = kind
     return listed
+
+
+def listed_counts(listed, stale):
+    kinds = [kind for key, kind in listed.items() if key not in stale]
+    return "%d listed as equivalent, %d as out of reach" % (kinds.count("equivalent"),
+                                                            kinds.count("out of reach"))
 
 
 def in_share(mutant, share):
@@ -470,13 +488,13 @@ def main():
                            or again is not None and without_line_number(str(m)) in again
                            or old_lines is not None and (m.path, m.line) not in old_lines)]
             faults = [Generated(m) for m in chosen]
-            print("mutants: %d generated, %d listed as equivalent, %d to try%s" % (
-                len(made), len(listed) - len(stale), len(faults),
+            print("mutants: %d generated, %s, %d to try%s" % (
+                len(made), listed_counts(listed, stale), len(faults),
                 " (share %d/%d)" % share if share else ""), flush=True)
         else:
             folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
             faults = [HandFault(*f) for f in FAULTS + task_faults(folders)]
-            stale = []
+            stale, listed = [], {}
         results = run_faults(faults, min(args.workers, max(1, len(faults))), files,
                              progress=args.all or bool(share), sanitize=args.sanitize)
     except Failure as e:
@@ -493,8 +511,8 @@ def main():
             print("STALE equivalent mutant, no longer generated: %s:%r @%d -> %r" % key)
         live = len(results) - stillborn
         print("mutants: %d tried, %d stillborn (do not build), %d killed, %d survived; "
-              "%d equivalent listed; kill ratio %.1f %% of the live ones tried; %.1f min"
-              % (len(results), stillborn, killed, len(survived), len(listed) - len(stale),
+              "%s; kill ratio %.1f %% of the live ones tried; %.1f min"
+              % (len(results), stillborn, killed, len(survived), listed_counts(listed, stale),
                  100.0 * killed / live if live else 100.0, minutes))
         sys.exit(1 if survived or stale else 0)
     failed = 0
