@@ -322,3 +322,17 @@ for k in (0, 1, 30, 31):
         cases.append(Case(where + ", then a 2", "assignment_judge", input=CHECKED,
                           output=output, answer=SOLVABLE, variants=False, status=1,
                           stdout=reader_rejection("ERROR", 1 + feeds, k + 2, b"Int[0,1]", b"2")))
+
+# A token that fills whole windows with its own bytes (no separator, no
+# lone value) and ends in a byte that would pass for a lone value: the
+# window is nothing the bulk reader takes, and the token is read whole.
+# (The first token is the answer's own word or value: read apart.)
+for k in (1, 2, 30):
+    for length in (63, 64, 65, 127, 128, 129):
+        for fill in (b"x", b"1"):
+            tokens = [b"%d" % v for v in _states]
+            tokens[k] = fill * length + b"1"
+            cases.append(Case("value %d: %d of %r, then a 1" % (k + 1, length, fill),
+                              "assignment_judge", input=CHECKED, output=b" ".join(tokens),
+                              answer=SOLVABLE, variants=False, status=1,
+                              stdout=reader_rejection("ERROR", 1, k + 1, b"Int", tokens[k][:99])))
