@@ -3,7 +3,7 @@ a pipe, the verdict in a file of its own, what a program answers to
 --version and --help. The other tables run against every build through the
 runner's mapping; this one holds the rows that have no native counterpart,
 for the interface the programs were built with."""
-from checker_table import (Case, DIRECTORY, INTERFACE, MISSING, Symlink, VERSION,
+from checker_table import (CLOSED, Case, DIRECTORY, INTERFACE, MISSING, Symlink, VERSION,
                            listed_programs, rejection, DIRS)
 
 N = "number_judge"
@@ -51,6 +51,12 @@ def identity():
                                                      INTERFACE.encode())),
             Case("--help [%s]" % program, program, args=["--help"], stdout=usage(program)),
         ]
+    # A line that can't be written is no answer: status 1, nothing else.
+    for program in (N, P):
+        for query in ("--version", "--help"):
+            for where, target in (("closed", CLOSED), ("/dev/full", "/dev/full")):
+                rows.append(Case("%s, standard output %s [%s]" % (query, where, program), program,
+                                 args=[query], verdict_to=target, status=1))
     # Only as the sole argument: otherwise the call is what it always was.
     for program in (N, P):
         for args in (["--version", "x"], ["x", "--help"], ["-version"]):
