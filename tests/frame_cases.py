@@ -304,7 +304,8 @@ def probe_row(seed, size):
         output += run
         line += run.count(b"\n")
     read += [last_line, token]
-    words = [0x5a5a5a5a5a5a5a5a] * ((1 << 17) // 64 + 2)
+    words = [0xa5a5a5a5a5a5a5a5 if i % 2 else 0x5a5a5a5a5a5a5a5a
+             for i in range((1 << 17) // 64 + 2)]
     for i in range(bits):
         value = rng.randrange(2)
         output += b"%d" % value

@@ -51,7 +51,10 @@ int InputChecker::check() {
     });
     mix(lineNo);
     mix(tokenNo);
-    for (uint64_t& w : words) w = 0x5a5a5a5a5a5a5a5aULL;
+    // Every bit of the untouched words takes both values across words, so a
+    // reader that clears or sets a bit it should keep shows in the digest.
+    for (size_t i = 0; i < sizeof words / sizeof words[0]; ++i)
+        words[i] = i % 2 ? 0xa5a5a5a5a5a5a5a5ULL : 0x5a5a5a5a5a5a5a5aULL;
     readBits(words, static_cast<size_t>(at), static_cast<size_t>(bits));
     for (const uint64_t w : words) {
         mix(static_cast<long long>(w));
