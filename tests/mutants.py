@@ -12,7 +12,10 @@ Operators:
 A mutant is named by its file, the line it changes (its text, without the
 indentation), the column of the site in that text and the replacement, so
 that a name stays the same while that line does: the reviewed list of
-equivalent mutants (tests/equivalent_mutants.py) refers to them so.
+equivalent mutants (tests/equivalent_mutants.py) refers to them so. A line
+whose text stands earlier in its file too is named with " #N" after its
+text, N its place among them (2 for the second), so that listing one of
+two alike lines does not leave the other untried.
 """
 import os
 import re
@@ -167,12 +170,14 @@ class Mutant:
         self.replacement = replacement
         self.operator = operator
         self.line = line.strip()
+        earlier = sum(1 for other in text[:line_start].split("\n") if other.strip() == self.line)
+        self.name_line = self.line if earlier == 0 else "%s #%d" % (self.line, earlier + 1)
         self.column = start - line_start - indent
         self.line_number = text.count("\n", 0, start) + 1
         self.shown_column = start - line_start + 1  # as a compiler counts it
 
     def key(self):
-        return (self.path, self.line, self.column, self.replacement)
+        return (self.path, self.name_line, self.column, self.replacement)
 
     def apply(self, text):
         assert text[self.start:self.end] == self.original
