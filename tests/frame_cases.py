@@ -293,40 +293,36 @@ def probe_row(seed, size):
     output, token = separator_run(rng, SEPARATORS) * rng.randrange(2), 0
     line = 1 + output.count(b"\n")
 
+    def put(value):
+        """The value's token and a run of separators after it: the token's line."""
+        nonlocal output, token, line
+        output += b"%d" % value
+        token += 1
+        token_line = line
+        run = separator_run(rng, SEPARATORS)
+        output += run
+        line += run.count(b"\n")
+        return token_line
+
     last_line = 1
     for _ in range(ints):
         value = random_value(rng, lo, hi)
-        output += b"%d" % value
-        token += 1
-        last_line = line
-        read += [value, line, token]
-        run = separator_run(rng, SEPARATORS)
-        output += run
-        line += run.count(b"\n")
+        last_line = put(value)
+        read += [value, last_line, token]
     read += [last_line, token]
     words = [0xa5a5a5a5a5a5a5a5 if i % 2 else 0x5a5a5a5a5a5a5a5a
              for i in range((1 << 17) // 64 + 2)]
-    for i in range(bits):
+    for bit in range(at, at + bits):
         value = rng.randrange(2)
-        output += b"%d" % value
-        token += 1
-        last_line = line
-        words[(at + i) // 64] = (words[(at + i) // 64] & ~(1 << (at + i) % 64)) | value << (at + i) % 64
-        run = separator_run(rng, SEPARATORS)
-        output += run
-        line += run.count(b"\n")
+        last_line = put(value)
+        words[bit // 64] = (words[bit // 64] & ~(1 << bit % 64)) | value << bit % 64
     for w in words:
         read += [w & 0xffffffff, w >> 32]
     read += [last_line, token]
     for _ in range(singles):
         value = random_value(rng, lo, hi)
-        output += b"%d" % value
-        token += 1
-        last_line = line
-        read += [value, line, token]
-        run = separator_run(rng, SEPARATORS)
-        output += run
-        line += run.count(b"\n")
+        last_line = put(value)
+        read += [value, last_line, token]
     digest = digest_of(v & 0xffffffff for v in read)
     return Case("the readers on random layout %d (%d bytes)" % (seed, len(output)), "probe_judge",
                 input=text, answer=answer, output=output,
