@@ -39,12 +39,13 @@ struct BoolRun {
 struct NumberWindow {
     int taken;         // numbers taken, into the ints given
     int consumed;      // bytes of the window consumed: all 64 if nothing else is in it
+    int after;         // bytes up to the last number taken, its last digit included
 };
 // What readSomeIntsUnchecked took from windows one after another, while
 // each took something and 64 bytes were left, up to the number wanted.
 struct NumberRun {
     size_t taken;      // numbers taken
-    size_t consumed;   // bytes consumed
+    size_t consumed;   // bytes consumed: up to the last number's last digit
 };
 
 // What readInts took from windows of the contestant's output one after

@@ -155,16 +155,16 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
     const uint32_t offset = static_cast<uint32_t>(p - runs->base);
     for (int i = 0; i < count; ++i, starts &= starts - 1)
         runs->at[runs->count++] = offset + static_cast<uint32_t>(__builtin_ctzll(starts));
-    if (count == __builtin_popcountll(ends) && others == 0)
-        w->consumed = 64;  // every number of the window, and its white space
-    else
-        w->consumed = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
+    w->after = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
+    // Every number of the window and its white space, or up to the last one.
+    w->consumed = count == __builtin_popcountll(ends) && others == 0 ? 64 : w->after;
 }
 
 template <class K>
 WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, size_t wanted,
                              int* numbers, NumberRun* run) {
     const unsigned char* q = p;
+    const unsigned char* last = p;  // after the last number's last digit
     size_t taken = 0;
     bool more = true;
     while (more && taken < wanted) {
@@ -175,13 +175,16 @@ WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, s
             NumberWindow w;
             numberWindow<K>(q, wanted - taken - runs.count, &runs, &w);
             if (w.consumed == 0) break;
+            if (w.taken > 0) last = q + w.after;
             q += w.consumed;
         }
         more = runs.count > Runs::room - 32;  // stopped for room alone
         K::decode(runs, numbers + taken);
         taken += static_cast<size_t>(runs.count);
     }
-    *run = {taken, static_cast<size_t>(q - p)};
+    // Up to the last number, as "%d" stops: a "%c" read next gets the byte
+    // after it, not what white space after it the windows went over.
+    *run = {taken, static_cast<size_t>(last - p)};
 }
 
 // The contestant's tokens of a window that are plain numbers (kernels.h:

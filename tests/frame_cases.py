@@ -285,11 +285,17 @@ def probe_row(seed, size):
                for _ in range(ones + 4 * fours + 1)]
     parts = [ones] + trusted[:ones] + [fours] + trusted[ones:]
     text = separator_run(rng, C_WHITE) * rng.randrange(2)
+    after = []  # the separators after each part: a byte read after a bulk read gets the first
     for value in parts:
-        text += trusted_number(rng, value) + separator_run(rng, C_WHITE)
+        text += trusted_number(rng, value)
+        after.append(separator_run(rng, C_WHITE))
+        text += after[-1]
     answer = b"%d %d %d %d %d %d\n" % (lo, hi, ints, bits, singles, at)
 
-    read = list(trusted)
+    # The probe reads one byte after the bulk numbers and after the groups.
+    groups_end = ones + 1 + 4 * fours
+    read = (trusted[:ones] + [after[ones][0]] + trusted[ones:-1] + [after[groups_end][0]]
+            + trusted[-1:])
     output, token = separator_run(rng, SEPARATORS) * rng.randrange(2), 0
     line = 1 + output.count(b"\n")
 

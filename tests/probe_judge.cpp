@@ -5,11 +5,12 @@
 // and block edges, signs and zeros in trusted data), and a plain reading
 // of the files says what the digest must be.
 //
-// Test input: a count, that many numbers (bulk), a count of groups of
-// four, those groups (bulk), one number more. Jury's answer: lo hi, the
-// counts of the output's numbers in [lo, hi] (bulk), 0/1 values (bulk),
-// and numbers in [lo, hi] one at a time, and the bit at which the values
-// land in a word array filled with a pattern first.
+// Test input: a count, that many numbers (bulk), the byte after them, a
+// count of groups of four, those groups (bulk), the byte after them, one
+// number more. Jury's answer: lo hi, the counts of the output's numbers in
+// [lo, hi] (bulk), 0/1 values (bulk), and numbers in [lo, hi] one at a
+// time, and the bit at which the values land in a word array filled with a
+// pattern first.
 #include <cstdint>
 #include <cstdio>
 
@@ -31,10 +32,13 @@ char message[64];
 int InputChecker::check() {
     const int ones = readIntUnchecked(inputFile);
     readIntsUnchecked(inputFile, static_cast<size_t>(ones), [](int v) { mix(v); });
+    // A bulk read stops right after its last number, as "%d" does.
+    mix(readCharUnchecked(inputFile));
     const int fours = readIntUnchecked(inputFile);
     readIntGroupsUnchecked<4>(inputFile, static_cast<size_t>(fours), [](const int* group) {
         for (int i = 0; i < 4; ++i) mix(group[i]);
     });
+    mix(readCharUnchecked(inputFile));
     mix(readIntUnchecked(inputFile));
 
     const int lo = readIntUnchecked(correctFile), hi = readIntUnchecked(correctFile);
