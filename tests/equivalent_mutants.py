@@ -177,6 +177,22 @@ EQUIVALENT = [
      'the pass stops one window earlier for room, and more (count > room - 32) is then false: the call takes fewer and the caller calls again'),
     ('checker_frame/windows.h', 'while (end - q >= 64 && taken + runs.count < wanted && runs.count <= Runs::room - 32) {', 82, '33',
      'the pass stops a window earlier for room; a pass that stops at exactly room - 32 ends the call, which takes fewer: the caller calls again'),
+    ('checker_frame/windows.h', 'more = runs.count > Runs::room - 32;  // stopped for room alone', 18, '>=',
+     'a pass that stopped at exactly room - 32 for another reason is followed by one that takes nothing and ends the call'),
+    ('checker_frame/windows.h', 'more = runs.count > Runs::room - 32;  // stopped for room alone', 31, '+',
+     'never more than one pass: the call takes fewer and the caller calls again'),
+    ('checker_frame/windows.h', 'more = runs.count > Runs::room - 32;  // stopped for room alone', 33, '33',
+     'a pass that stopped at room - 33 for another reason is followed by one that takes nothing and ends the call'),
+    ('checker_frame/windows.h', 'more = runs.count > Runs::room - 32;  // stopped for room alone', 33, '31',
+     'a pass stopped for room at exactly room - 31 ends the call, which takes fewer: the caller calls again'),
+    ('checker_frame/windows.h', 'uint64_t nine = digit & digit >> 1;', 33, '2',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'uint64_t nine = digit & digit >> 1;', 33, '0',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'nine &= digit >> 8;', 17, '7',
+     'finds numbers of eight digits too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'const uint64_t stop = ~(m.separator | digit) | nine | (starts & m.zero & digit >> 1);', 82, '0',
+     'the token "0" stops the window too: readInt reads it the same'),
 ]
 
 OUT_OF_REACH = [
