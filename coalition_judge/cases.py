@@ -193,8 +193,8 @@ def laid_out(tokens):
 RIGHT = [b"151"] + [b"%d" % p for p in range(1, 152)]
 cases.append(ok("151 of 300 parties", laid_out(RIGHT)[0], input=MANY_SEATS, answer=MANY_JURY))
 for t in range(1, 72):
-    for bad, verdict in ((b"07", "reader Int"), (b"301", "reader range"), (b"-3", "reader range"),
-                         (b"1x", "reader Int"), (b"1", "twice")):
+    for bad, verdict in ((b"07", "reader Int"), (b"301", "reader range"), (b"0", "reader range"),
+                         (b"-3", "reader range"), (b"1x", "reader Int"), (b"1", "twice")):
         if bad == b"1" and t == 1:
             continue  # party 1 itself
         tokens = list(RIGHT)
@@ -229,8 +229,30 @@ for t in range(0, 72):
                                      b"test input: party %d has -1 seats" % (t + 1),
                                      input=text, answer=MANY_JURY, output=laid_out(RIGHT)[0]))
     seats[t] = b"1"
-for case in cases[-(71 * 5 - 1) - 72 * 4:]:
+# A repeat taken in the same windows as a party out of range after it:
+# the repeat is named first, on its own line.
+for t in range(2, 72, 5):
+    tokens = list(RIGHT)
+    tokens[t], tokens[t + 3] = b"1", b"0"
+    output, lines = laid_out(tokens)
+    cases.append(wrong("party 1 again as token %d, party 0 after it" % (t + 1), output, lines[t],
+                       b"party 1 selected twice.", input=MANY_SEATS, answer=MANY_JURY))
+for case in cases[-(71 * 6 - 1) - 14 - 72 * 4:]:
     case.variants = False
+
+# A window of the parties that starts on a token that is no number, or on a
+# line feed: the token is rejected as it is, and the lines after are counted
+# from the window's first byte. Four parties of a seat: three are a minimal
+# majority.
+FOUR, THREE = b"4\n1 1 1 1\n", b"3\n1 2 3\n"
+cases += [
+    reader("a window starting on a lone letter", b"3\nx" + b" " * 63 + b"1 2 3\n", 2, 2,
+           b"Int", b"x", input=FOUR, answer=THREE),
+    reader("a window of letters alone", b"3\n" + b"x" * 64 + b"y" * 10 + b" 1 2 3\n", 2, 2,
+           b"Int", b"x" * 64 + b"y" * 10, input=FOUR, answer=THREE),
+    reader("a window starting on a line feed, then one token too many",
+           b"3\n\n1 2 3 4" + b" " * 64, 3, 5, b"EOF", b"4", input=FOUR, answer=THREE),
+]
 
 # Every byte where the bulk readers' masks classify it, inside a window: in
 # the test input before the 21st seat (what "%d" makes of it), and in the
