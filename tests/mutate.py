@@ -21,7 +21,7 @@ use it; with `--sanitize`, one that the plain builds let through is tried
 in a sanitizer build too (clang, ASan and UBSan), as the suite runs
 there; one in the frame's shared files, in the scalar build too (and in
 the ejudge build, for the files that tell the interfaces a rejection's
-kind). Each worker keeps one scratch tree, and a build of it per
+kind); one in a kernel, against its twin first (tests/twins_cases.py). Each worker keeps one scratch tree, and a build of it per
 interface, made when first needed, so that a fault costs an incremental
 build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
@@ -216,9 +216,12 @@ USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"
 
 
 # The frame's files that only a build without the vector kernels runs, and
-# those that only a build with them runs.
-SCALAR_ONLY = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernel_choice_scalar.cpp"}
+# those that only a build with them runs; the kernels, which the build with
+# them also holds against each other (tests/twins_cases.py).
+SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
+KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp"}
+TWINS = "tests/twins_cases.py"
 # The frame's files that hand the interfaces what a rejection is: only the
 # systems that tell a malformed output from a wrong one (ejudge's statuses)
 # show a fault in that.
@@ -310,6 +313,8 @@ class Worker:
             if f not in tasks and os.path.exists(os.path.join(self.src, f, "cases.py")):
                 tasks.append(f)
         task_tables = [f + "/cases.py" for f in tasks]
+        if path in KERNELS:
+            return [TWINS, "tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
         if folder == "checker_frame":
             return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
         if folder == "interfaces":
@@ -350,6 +355,9 @@ class Worker:
                 if variant == "sanitize":
                     env.update(SANITIZED_ENV)
                 for table in tables:
+                    if table == TWINS and not os.path.exists(
+                            os.path.join(build, "test_bin", "kernel_twins")):
+                        continue  # a build without the vector kernels has no twins
                     done = run([sys.executable, os.path.join(self.src, "tests", "checker_table.py"),
                                 os.path.join(self.src, table), os.path.join(build, "bin"),
                                 os.path.join(build, "test_bin")], timeout=900, env=env)

@@ -1,0 +1,55 @@
+"""The vector kernels against their scalar twins (tests/kernel_twins.cpp)
+on random layouts of the bytes each kernel classifies: separators and
+white space of every kind, 0/1 tokens, numbers of every length with signs
+and leading zeros, bytes next to the classes' edges. A twin that takes,
+consumes or counts otherwise, even where the verdict would be the same
+(one that declines what the other takes), fails its row. Where the
+processor has no AVX2 there is nothing to compare and no row."""
+import random
+
+from checker_table import Case
+
+ALPHABETS = [
+    b"01 \n",                                   # 0/1 values
+    b"01 \t\r\n\v\f",                           # and white space the token reader doesn't skip
+    b"0123456789 \n",                           # plain numbers
+    b"0123456789 \t\n\v\f\r+-",                 # trusted numbers
+    b"0123456789 \n-x/:\x00\x80\xff",           # and bytes next to the classes' edges
+    b" \n\t\r_uvr\x7f\xa0\x8a",                # separators, and their bytes with other high bits
+    b"1 ",                                      # tokens a byte apart
+]
+RANGES = [(0, 1), (1, 300), (-5, 99999999), (-2147483648, 2147483647), (10, 10)]
+
+
+def layout(rng, alphabet, size):
+    out = b""
+    while len(out) < size:
+        kind = rng.random()
+        if kind < 0.5:
+            out += bytes([rng.choice(alphabet)])
+        elif kind < 0.8:  # a number of one to eleven digits
+            digits = b"0123456789" if b"2" in alphabet else b"01"
+            out += bytes(rng.choice(digits) for _ in range(rng.randrange(1, 12))) + b" "
+        else:  # a run of one byte: separators, digits, across a window
+            out += bytes([rng.choice(alphabet)]) * rng.choice([2, 8, 9, 31, 32, 33, 63, 64, 65])
+    return out[:size]
+
+
+def has_avx2():
+    try:
+        with open("/proc/cpuinfo") as f:
+            return " avx2" in f.read()
+    except OSError:
+        return False
+
+
+cases = []
+if has_avx2():
+    rng = random.Random(2026)
+    for n in range(240):
+        alphabet = ALPHABETS[n % len(ALPHABETS)]
+        lo, hi = RANGES[n % len(RANGES)]
+        output = layout(rng, alphabet, rng.choice([64, 65, 100, 127, 128, 129, 300, 700]))
+        cases.append(Case("twins on layout %d (%d bytes)" % (n, len(output)), "kernel_twins",
+                          output=output, answer=b"%d %d\n" % (lo, hi), stdout=b"the same\n",
+                          native=False, variants=False))
