@@ -20,8 +20,8 @@ fault in an interface's file is tried in the builds of the interfaces that
 use it; with `--sanitize`, one that the plain builds let through is tried
 in a sanitizer build too (clang, ASan and UBSan), as the suite runs
 there; one in the frame's shared files, in the scalar build too (and in
-the ejudge build, for the files that tell the interfaces a rejection's
-kind); one in a kernel, against its twin first (tests/twins_cases.py). Each worker keeps one scratch tree, and a build of it per
+the ejudge and kattis builds, for the files that tell the interfaces a
+rejection's kind and open the files they name); one in a kernel, against its twin first (tests/twins_cases.py). Each worker keeps one scratch tree, and a build of it per
 interface, made when first needed, so that a fault costs an incremental
 build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
@@ -222,9 +222,11 @@ SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp"}
 TWINS = "tests/twins_cases.py"
-# The frame's files that hand the interfaces what a rejection is: only the
-# systems that tell a malformed output from a wrong one (ejudge's statuses)
-# show a fault in that.
+# The frame's files that hand the interfaces what a rejection is, and open
+# the files as each interface names them: only the systems that tell a
+# malformed output from a wrong one (ejudge's statuses) show a fault in the
+# first, and only kattis's, whose output is standard input, one in the way
+# a missing path is handled.
 INTERFACE_FACING = {"checker_frame/text_file.cpp", "checker_frame/main.cpp"}
 
 
@@ -237,7 +239,7 @@ def builds_for(path):
     if path in SCALAR_ONLY:
         return ["scalar"]
     if path in INTERFACE_FACING:
-        return ["native", "scalar", "ejudge"]
+        return ["native", "scalar", "ejudge", "kattis"]
     if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
         return ["native", "scalar"]
     if not path.startswith("interfaces/"):
