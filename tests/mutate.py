@@ -21,8 +21,10 @@ use it; with `--sanitize`, one that the plain builds let through is tried
 in a sanitizer build too (clang, ASan and UBSan), as the suite runs
 there; one in the frame's shared files, in the scalar build too (and in
 the ejudge and kattis builds, for the files that tell the interfaces a
-rejection's kind and open the files they name); one in a kernel, against its twin first (tests/twins_cases.py). Each worker keeps one scratch tree, and a build of it per
-interface, made when first needed, so that a fault costs an incremental
+rejection's kind and open the files they name); one in a kernel, against
+its twin first (tests/twins_cases.py). Each worker keeps one scratch tree,
+and a build of it per interface, made when first needed, so that a fault
+costs an incremental
 build of the programs it touches (and of those the last one touched, back
 as they were) and the tables that can notice it, up to the first row that
 does.
