@@ -24,10 +24,9 @@ the ejudge and kattis builds, for the files that tell the interfaces a
 rejection's kind and open the files they name); one in a kernel, against
 its twin first (tests/twins_cases.py). Each worker keeps one scratch tree,
 and a build of it per interface, made when first needed, so that a fault
-costs an incremental
-build of the programs it touches (and of those the last one touched, back
-as they were) and the tables that can notice it, up to the first row that
-does.
+costs an incremental build of the programs it touches (and of those the
+last one touched, back as they were) and the tables that can notice it,
+up to the first row that does.
 
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
