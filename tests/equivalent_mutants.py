@@ -309,9 +309,17 @@ EQUIVALENT = [
      "with every file open main's failure block then finds nothing to name, and the check goes on"),
     ('checker_frame/text_file.cpp', 'return inputFile != nullptr && answerFile != nullptr && correctFile != nullptr ? 0 : -1;', 86, '2',
      "main tests init's result against 0 only"),
+    ('checker_frame/text_file.cpp', 'char verdictText[2048];', 17, '2049',
+     'a byte more, past any text written'),
+    ('checker_frame/text_file.cpp', 'constexpr size_t hugePage = size_t{2} << 20;', 35, '3',
+     'only which arrays take the large road and where they are aligned (the mask still keeps the start within the mapping): the same sizes mapped, the same data'),
+    ('checker_frame/text_file.cpp', 'constexpr size_t hugePage = size_t{2} << 20;', 35, '1',
+     'only which arrays take the large road and where they are aligned: the same sizes mapped, the same data'),
 ]
 
 OUT_OF_REACH = [
     ('checker_frame/windows.h', 'const int first = stop == 0 ? 64 : __builtin_ctzll(stop);', 26, '(-1)',
      "a window without a stop then takes the count of trailing zeros of 0, undefined: this machine's tzcnt gives 64, the value the original uses; only a processor without tzcnt could differ"),
+    ('checker_frame/text_file.cpp', 'char verdictText[2048];', 17, '2047',
+     "only a rejection text of 2047 bytes or more is cut a byte shorter: no program's text comes near (a reader's is under 200 bytes, the tasks' under 100)"),
 ]
