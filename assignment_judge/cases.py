@@ -161,9 +161,10 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
              input=b"2000000000 2\n1 1 2 1\n", output=b"1 0\n", answer=SOLVABLE,
              stderr=trusted_end(b"test input", 21) + b"\n", status=3, max_rss_kib=16 * 1024),
         # Gates that fill more than 2 MiB: their array takes the large
-        # arrays' road (aligned, grown in place or moved) as it grows.
+        # arrays' road (aligned, grown in place or moved) as it grows. A
+        # gate lost to zeros would ask for value 1 to be 1.
         Case("140,000 gates, an array past 2 MiB [%s]" % form, program,
-             input=b"140000 2\n" + b"1 1 2 0\n" * 140000, output=b"1 0", answer=SOLVABLE,
+             input=b"140000 2\n" + b"1 0 2 0\n" * 140000, output=b"0 0", answer=SOLVABLE,
              stdout=b"OK\n", variants=False),
         # m across the trusted reader's block boundary: its first three
         # digits end the first block.
