@@ -337,6 +337,22 @@ EQUIVALENT = [
      'Linux ignores the file descriptor of an anonymous mapping'),
     ('checker_frame/text_file.cpp', 'mmap(nullptr, newBytes + hugePage, PROT_READ | PROT_WRITE, anywhere, -1, 0));', 70, '0',
      'Linux ignores the file descriptor of an anonymous mapping'),
+    ('checker_frame/text_file.cpp', '(reinterpret_cast<uintptr_t>(room) + hugePage - 1) & ~(hugePage - 1));', 46, '+',
+     "the mapping's start is page-aligned, so the rounding changes only for a start already on a boundary, which then moves a boundary up: still inside the mapping, which has a huge page to spare"),
+    ('checker_frame/text_file.cpp', '(reinterpret_cast<uintptr_t>(room) + hugePage - 1) & ~(hugePage - 1));', 48, '2',
+     "the mapping's start is page-aligned, so rounding up from one byte less gives the same boundary"),
+    ('checker_frame/text_file.cpp', '(reinterpret_cast<uintptr_t>(room) + hugePage - 1) & ~(hugePage - 1));', 48, '0',
+     "the mapping's start is page-aligned, so the rounding changes only for a start already on a boundary, which then moves a boundary up: still inside the mapping, which has a huge page to spare"),
+    ('checker_frame/text_file.cpp', 'if (aligned != room) munmap(room, static_cast<size_t>(aligned - room));', 4, 'false',
+     'the unused head of the new mapping stays reserved: address space only, never touched'),
+    ('checker_frame/text_file.cpp', 'if (aligned != room) munmap(room, static_cast<size_t>(aligned - room));', 12, '==',
+     'the unused head of the new mapping stays reserved (address space only, never touched), and a head of no bytes is not unmapped'),
+    ('checker_frame/text_file.cpp', 'if (aligned != room) munmap(room, static_cast<size_t>(aligned - room));', 21, ';',
+     'the unused head of the new mapping stays reserved: address space only, never touched'),
+    ('checker_frame/text_file.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 0, ';',
+     'the unused tail of the new mapping stays reserved: address space only, never touched'),
+    ('checker_frame/text_file.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 52, '-',
+     'a length past the address space, which munmap refuses: the unused tail stays reserved, address space only'),
 ]
 
 OUT_OF_REACH = [
