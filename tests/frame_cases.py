@@ -329,6 +329,14 @@ def probe_row(seed, size):
         value = random_value(rng, lo, hi)
         last_line = put(value)
         read += [value, last_line, token]
+    # A last token of any bytes but separators, whole, then the end: what
+    # getToken and readEof say of each.
+    last = bytes(rng.choice([b for b in range(256) if b not in SEPARATORS])
+                 for _ in range(rng.randrange(1, 61)))
+    output += last + separator_run(rng, SEPARATORS)
+    token += 1
+    last_line = line
+    read += [0, len(last)] + list(last) + [last_line, token, 0, -1, 0, 0]
     digest = digest_of(v & 0xffffffff for v in read)
     return Case("the readers on random layout %d (%d bytes)" % (seed, len(output)), "probe_judge",
                 input=text, answer=answer, output=output,

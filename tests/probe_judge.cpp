@@ -10,7 +10,7 @@
 // number more. Jury's answer: lo hi, the counts of the output's numbers in
 // [lo, hi] (bulk), 0/1 values (bulk), and numbers in [lo, hi] one at a
 // time, and the bit at which the values land in a word array filled with a
-// pattern first.
+// pattern first. The output ends in one more token of any bytes.
 #include <cstdint>
 #include <cstdio>
 
@@ -71,7 +71,20 @@ int InputChecker::check() {
         mix(lineNo);
         mix(tokenNo);
     }
-    readEof();
+    // A last token, whole, then the end: what getToken and readEof say.
+    char last[100];
+    int length = -5;
+    mix(getToken(last, sizeof last, &length));
+    mix(length);
+    for (int i = 0; i < length; ++i) mix(static_cast<unsigned char>(last[i]));
+    mix(lineNo);
+    mix(tokenNo);
+    mix(readEof());
+    last[0] = 'x';
+    length = -5;
+    mix(getToken(last, sizeof last, &length));
+    mix(length);
+    mix(static_cast<unsigned char>(last[0]));
     snprintf(message, sizeof message, "digest %016llx", static_cast<unsigned long long>(digest));
     error(message);
 }
