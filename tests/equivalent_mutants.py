@@ -353,6 +353,24 @@ EQUIVALENT = [
      'the unused tail of the new mapping stays reserved: address space only, never touched'),
     ('checker_frame/text_file.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 52, '-',
      'a length past the address space, which munmap refuses: the unused tail stays reserved, address space only'),
+    ('checker_frame/text_file.cpp', 'madvise(grown, newBytes, MADV_HUGEPAGE);', 0, ';',
+     'only whether the kernel backs the array with huge pages: the same data'),
+    ('checker_frame/text_file.cpp', 'char range[100];', 11, '101',
+     'a byte more, past any text written'),
+    ('checker_frame/text_file.cpp', 'char range[100];', 11, '99',
+     'the longest range text, "Int[-2147483648,2147483647]", is 27 bytes'),
+    ('checker_frame/text_file.cpp', 'if (readEnd - readPos >= 64) {', 4, 'false',
+     'the bulk path never taken: readInt reads the same values one at a time'),
+    ('checker_frame/text_file.cpp', 'if (readEnd - readPos >= 64) {', 22, '>',
+     'a window of exactly 64 bytes in view left to readInt, which reads the same values'),
+    ('checker_frame/text_file.cpp', 'if (readEnd - readPos >= 64) {', 25, '65',
+     'a window of exactly 64 bytes in view left to readInt, which reads the same values'),
+    ('checker_frame/text_file.cpp', 'if (readEnd - readPos >= 64) {', 25, '63',
+     "with 63 bytes in view the window's last byte is the NUL after the block, which is no separator and not lone: the window takes only what ends before it"),
+    ('checker_frame/text_file.cpp', 'frame::kernels->boolRun(readPos, readEnd, count, words, at, &run);', 0, ';',
+     'the run starts empty (nothing consumed), so readInt reads the same values one at a time'),
+    ('checker_frame/text_file.cpp', 'if (run.consumed > 0) {', 19, '1',
+     'a run consumes nothing, or 64 bytes a window of separators, or a value and its separator: never one byte'),
 ]
 
 OUT_OF_REACH = [
@@ -360,4 +378,6 @@ OUT_OF_REACH = [
      "a window without a stop then takes the count of trailing zeros of 0, undefined: this machine's tzcnt gives 64, the value the original uses; only a processor without tzcnt could differ"),
     ('checker_frame/text_file.cpp', 'char verdictText[2048];', 17, '2047',
      "only a rejection text of 2047 bytes or more is cut a byte shorter: no program's text comes near (a reader's is under 200 bytes, the tasks' under 100)"),
+    ('checker_frame/text_file.cpp', 'tokenNo += tokenNo < INT_MAX;', 19, '<=',
+     'differs only at the 2^31st token (the count then overflows): an output of 4 GiB at least'),
 ]
