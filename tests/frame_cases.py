@@ -295,7 +295,7 @@ def probe_row(seed, size):
     # The probe reads one byte after the bulk numbers and after the groups.
     groups_end = ones + 1 + 4 * fours
     read = (trusted[:ones] + [after[ones][0]] + trusted[ones:-1] + [after[groups_end][0]]
-            + trusted[-1:])
+            + trusted[-1:] + [ord("\n"), -1])
     output, token = separator_run(rng, SEPARATORS) * rng.randrange(2), 0
     line = 1 + output.count(b"\n")
 

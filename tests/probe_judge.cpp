@@ -10,7 +10,8 @@
 // number more. Jury's answer: lo hi, the counts of the output's numbers in
 // [lo, hi] (bulk), 0/1 values (bulk), and numbers in [lo, hi] one at a
 // time, and the bit at which the values land in a word array filled with a
-// pattern first. The output ends in one more token of any bytes.
+// pattern first, on one line, read to its end byte by byte. The output
+// ends in one more token of any bytes.
 #include <cstdint>
 #include <cstdio>
 
@@ -47,6 +48,9 @@ int InputChecker::check() {
     if (ones < 0 || fours < 0 || ints < 0 || bits < 0 || singles < 0 || at < 0 || at > 63 ||
         bits > static_cast<int>(mostBits))
         judgeError("jury's answer: a count out of range");
+    // The answer's line feed, then its end.
+    mix(readCharUnchecked(correctFile));
+    mix(readCharUnchecked(correctFile));
 
     readInts(lo, hi, static_cast<size_t>(ints), [this](int v) {
         mix(v);
