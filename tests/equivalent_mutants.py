@@ -439,6 +439,12 @@ EQUIVALENT = [
      'the usage line is longer than one byte: fprintf returns its length or a negative number'),
     ('interfaces/common.cpp', 'return fprintf(static_cast<FILE*>(stream), "usage: %s %s\\n", calledName(), usageArguments) > 0;', 91, '>=',
      'the usage line is never empty: fprintf returns its length or a negative number'),
+    ('interfaces/common.cpp', 'return fprintf(static_cast<FILE*>(stream), "usage: %s %s\\n", calledName(), usageArguments) > 0;', 93, '(-1)',
+     'the usage line is never empty: fprintf returns its length or a negative number'),
+    ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 9, '>=',
+     'with argc 0, argv[0] is the null pointer that ends argv'),
+    ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 11, '(-1)',
+     'with argc 0, argv[0] is the null pointer that ends argv'),
 ]
 
 OUT_OF_REACH = [
