@@ -388,10 +388,12 @@ def run_case(case, dirs, vm_file=None):
         if measure:
             with open(rss_file) as f:
                 peak = int(f.read())
-        left = {}
+        left, modes = {}, {}
         for name in case.expect_files:
             path = os.path.join(folder, name)
             left[name] = open(path, "rb").read() if os.path.isfile(path) else None
+            if left[name] is not None:
+                modes[name] = os.stat(path).st_mode & 0o7777
     problems = []
     if proc.returncode != case.status:
         problems.append("exit status %d, expected %d" % (proc.returncode, case.status))
@@ -406,6 +408,11 @@ def run_case(case, dirs, vm_file=None):
             problems.append("%s %s, expected %s" % (name, "absent" if left[name] is None
                                                      else _show(left[name]),
                                                      "absent" if want is None else _show(want)))
+        # A verdict file is read by the judging system, which may run as
+        # another user: rw-r--r-- as the umask leaves it (or the mode of
+        # the file it replaced, which the table made).
+        if name in modes and modes[name] not in (0o644 & ~UMASK, 0o666 & ~UMASK):
+            problems.append("%s has mode %o, expected %o" % (name, modes[name], 0o644 & ~UMASK))
     return problems
 
 
@@ -415,6 +422,8 @@ def _show(data):
     return repr(data)
 
 
+UMASK = os.umask(0)
+os.umask(UMASK)
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # the project's sources
 DIRS = []  # the folders the programs are looked for in: BIN_DIR [TEST_BIN_DIR]
 _tables = {}
