@@ -445,6 +445,22 @@ EQUIVALENT = [
      'with argc 0, argv[0] is the null pointer that ends argv'),
     ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 11, '(-1)',
      'with argc 0, argv[0] is the null pointer that ends argv'),
+    ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 13, '||',
+     'with argc 0, argv[0] is the null pointer that ends argv'),
+    ('interfaces/common.cpp', 'written = printf("%s %s (%s interface)\\n", checkerProgram, checkerVersion, name) > 0;', 81, '>=',
+     'the version line is never empty: printf returns its length or a negative number'),
+    ('interfaces/common.cpp', 'written = printf("%s %s (%s interface)\\n", checkerProgram, checkerVersion, name) > 0;', 83, '1',
+     'the version line is longer than one byte: printf returns its length or a negative number'),
+    ('interfaces/common.cpp', 'written = printf("%s %s (%s interface)\\n", checkerProgram, checkerVersion, name) > 0;', 83, '(-1)',
+     'the version line is never empty: printf returns its length or a negative number'),
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 4, 'false',
+     'writes to descriptor -1 fail, and so does its close: false all the same'),
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 9, '1',
+     'openat never returns 0 here: standard input is open (kattis reads the output from it; the tables give every other call /dev/null or a file)'),
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 9, '(-1)',
+     'openat returns -1 or a descriptor: fd < -1 is never true, and writes to -1 fail, and so does its close: false all the same'),
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 7, '<=',
+     'openat never returns 0 here: standard input is open (kattis reads the output from it; the tables give every other call /dev/null or a file)'),
 ]
 
 OUT_OF_REACH = [
@@ -458,4 +474,6 @@ OUT_OF_REACH = [
      "only a failure's message of 1023 bytes or more is cut a byte shorter: no message comes near (under 150 bytes)"),
     ('interfaces/cms.cpp', 'written &= fwrite(line, 1, used, stderr) == used;', 41, '!=',
      "a piece before the last is written only for a line longer than the buffer, and only a failure's message is that long (a rejection's text, escaped, is under 500 bytes), whose writing's result is not used"),
+    ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 21, '(-1)',
+     'reads the word before argv, argc, which is never null when argc > 0: undefined, but the same in every run'),
 ]
