@@ -455,15 +455,15 @@ EQUIVALENT = [
      'the version line is never empty: printf returns its length or a negative number'),
     ('interfaces/common.cpp', 'if (fd < 0) return false;', 4, 'false',
      'writes to descriptor -1 fail, and so does its close: false all the same'),
-    ('interfaces/common.cpp', 'if (fd < 0) return false;', 9, '1',
-     'openat never returns 0 here: standard input is open (kattis reads the output from it; the tables give every other call /dev/null or a file)'),
     ('interfaces/common.cpp', 'if (fd < 0) return false;', 9, '(-1)',
      'openat returns -1 or a descriptor: fd < -1 is never true, and writes to -1 fail, and so does its close: false all the same'),
-    ('interfaces/common.cpp', 'if (fd < 0) return false;', 7, '<=',
-     'openat never returns 0 here: standard input is open (kattis reads the output from it; the tables give every other call /dev/null or a file)'),
 ]
 
 OUT_OF_REACH = [
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 9, '1',
+     "only where a program started with standard input closed writes a verdict file (testlib's RESULT_FILE): openat could then return 0; every table's call has standard input open"),
+    ('interfaces/common.cpp', 'if (fd < 0) return false;', 7, '<=',
+     "only where a program started with standard input closed writes a verdict file (testlib's RESULT_FILE): openat could then return 0; every table's call has standard input open"),
     ('checker_frame/windows.h', 'const int first = stop == 0 ? 64 : __builtin_ctzll(stop);', 26, '(-1)',
      "a window without a stop then takes the count of trailing zeros of 0, undefined: this machine's tzcnt gives 64, the value the original uses; only a processor without tzcnt could differ"),
     ('checker_frame/text_file.cpp', 'char verdictText[2048];', 17, '2047',
