@@ -88,7 +88,7 @@ OTHER_TESTS = [
      ("own", 1, b"the solution exists while program says otherwise.")),
     *[("the jury's %r is no I" % byte, GATES, b"IMPOSSIBLE", byte + b"MPOSSIBLE\n",
        ("own", 1, b"the solution exists while program says otherwise."))
-      for byte in (b"H", b"J", b"\xc9")],
+      for byte in (b"H", b"J", b"\xc9", b"\x00", b"\x01")],
     ("the jury's I alone", GATES, b"IMPOSSIBLE", b"I", ("ok",)),
 ]
 

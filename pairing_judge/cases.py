@@ -56,6 +56,8 @@ cases = [
          stderr=b"can't open: answer.txt\n", status=255),
     Case("test input and jury answer missing names the test input", J, input=MISSING,
          output=b"1 1", answer=MISSING, stderr=b"can't open: input.txt\n", status=255),
+    Case("output and jury answer missing names the output", J, input=ONE, output=MISSING,
+         answer=MISSING, stderr=b"can't open: output.txt\n", status=255),
     Case("empty path", J, args=["input.txt", "", "answer.txt"], input=ONE, answer=b"1 1",
          stderr=b"can't open: \n", status=255),
 
