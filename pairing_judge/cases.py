@@ -271,3 +271,19 @@ for test in range(40):
         cases.append(run("random test %d (%d types): %d %d" % (test, n, A, B), text,
                          b"%d %d\n" % (A, B), b"%d %d\n" % (A0, B0), verdict,
                          0 if verdict == b"OK" else 1))
+
+# Types with no left gloves tie the second half's splits on x: the search's
+# largest y from each x on must count the tie sorted last too. Found where
+# it did not.
+for left, right, tried in (
+        ([0, 0, 0, 1, 0, 0, 0, 1, 3, 1, 0, 2], [1, 2, 1, 2, 0, 2, 5, 0, 0, 1, 2, 1], [(7, 15)]),
+        ([1, 0, 0, 0, 0, 1, 3, 0, 0, 3, 0, 1], [5, 1, 0, 2, 0, 1, 0, 2, 2, 1, 2, 0],
+         [(9, 8), (9, 9)])):
+    splits = all_splits(left, right)
+    A0, B0 = least_pair(left, right, splits)
+    text = b"%d\n%s\n%s\n" % (len(left), b" ".join(b"%d" % c for c in left),
+                              b" ".join(b"%d" % c for c in right))
+    for A, B in tried + [(A0, B0)]:
+        verdict = pairing_verdict(left, right, A, B, A0 + B0, splits)
+        cases.append(run("tied splits, %s: %d %d" % (left, A, B), text, b"%d %d\n" % (A, B),
+                         b"%d %d\n" % (A0, B0), verdict, 0 if verdict == b"OK" else 1))
