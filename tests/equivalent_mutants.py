@@ -555,6 +555,20 @@ EQUIVALENT = [
      "every split's x is 0 or more, so the search from -1 finds the same first split as from 0"),
     ('pairing_judge/pairing_judge.cpp', 'const long long needX = A > haveX ? A - haveX : 0, needY = B > haveY ? B - haveY : 0;', 83, '(-1)',
      "every split's y is 0 or more, so y >= -1 holds where y >= 0 does"),
+    ('pairing_judge/pairing_judge.cpp', 'char message[100]; #3', 13, '101',
+     'a byte more, past any text written'),
+    ('pairing_judge/pairing_judge.cpp', 'char message[100]; #3', 13, '99',
+     'the message is under 70 bytes (a 64-bit count has 20 digits at most)'),
+    ('pairing_judge/pairing_judge.cpp', 'char buffer[100];', 12, '101',
+     'a byte more, past any text written'),
+    ('pairing_judge/pairing_judge.cpp', 'char buffer[100];', 12, '99',
+     'the message is under 70 bytes (a 64-bit count has 20 digits at most)'),
+    ('pairing_judge/pairing_judge.cpp', 'fclose(f_answer);', 0, ';',
+     'the process ends right after: its exit closes the file'),
+    ('pairing_judge/pairing_judge.cpp', 'fclose(f_input);', 0, ';',
+     'the process ends right after: its exit closes the file'),
+    ('pairing_judge/pairing_judge.cpp', 'fclose(f_correct);', 0, ';',
+     'the process ends right after: its exit closes the file'),
 ]
 
 OUT_OF_REACH = [
