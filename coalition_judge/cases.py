@@ -240,6 +240,13 @@ for t in range(2, 72, 5):
 for case in cases[-(71 * 6 - 1) - 14 - 72 * 4:]:
     case.variants = False
 
+# The trusted windows' pass at its room: one seat alone in the first window,
+# then windows of 32 seats each, so that a pass stands at 225 seats when a
+# full window comes (room for 256: a pass must stop at 224).
+cases.append(ok("seats in windows of 32 after a window of one", laid_out(RIGHT)[0],
+                input=b"%d\n1" % MANY + b" " * 62 + b"1 " * (MANY - 1) + b"\n",
+                answer=MANY_JURY))
+
 # A window of the parties that starts on a token that is no number, or on a
 # line feed: the token is rejected as it is, and the lines after are counted
 # from the window's first byte. Four parties of a seat: three are a minimal
