@@ -569,6 +569,20 @@ EQUIVALENT = [
      'the process ends right after: its exit closes the file'),
     ('pairing_judge/pairing_judge.cpp', 'fclose(f_correct);', 0, ';',
      'the process ends right after: its exit closes the file'),
+    ('checker_frame/windows.h', 'nine &= nine >> 2; #2', 16, '3',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'nine &= nine >> 2; #2', 16, '1',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'nine &= nine >> 4; #2', 16, '5',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'nine &= nine >> 4; #2', 16, '3',
+     'finds every number of nine digits and some shorter patterns too: the window stops earlier and readInt reads the rest the same'),
+    ('checker_frame/windows.h', 'const int first = stop == 0 ? 64 : __builtin_ctzll(stop); #2', 30, '63',
+     'with nothing to stop at, a number that ends at byte 62 is left out: the next window or readInt reads it the same'),
+    ('checker_frame/windows.h', 'const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1 #2', 33, '2',
+     'a one-digit number at byte 0 is left out when the stop is at byte 2: readInt reads it the same'),
+    ('checker_frame/windows.h', 'const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1 #2', 51, '1',
+     'a number that ends at byte 0 is never taken: the next window or readInt reads it the same'),
 ]
 
 OUT_OF_REACH = [
