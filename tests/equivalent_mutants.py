@@ -601,6 +601,8 @@ EQUIVALENT = [
      'the high half of the permutation fills lanes 4-7, which the 128-bit store drops'),
     ('checker_frame/kernels_avx2.cpp', 'for (; i + 4 <= runs.count; i += 4) {', 11, '5',
      'fewer runs decoded four at a time: the rest by decodeRuns, the same numbers'),
+    ('checker_frame/kernels_avx2.cpp', 'for (; i + 4 <= runs.count; i += 4) {', 13, '<',
+     'a last group of exactly four decoded by decodeRuns instead: the same numbers'),
 ]
 
 OUT_OF_REACH = [
