@@ -603,6 +603,12 @@ EQUIVALENT = [
      'fewer runs decoded four at a time: the rest by decodeRuns, the same numbers'),
     ('checker_frame/kernels_avx2.cpp', 'for (; i + 4 <= runs.count; i += 4) {', 13, '<',
      'a last group of exactly four decoded by decodeRuns instead: the same numbers'),
+    ('checker_frame/kernels_avx2.cpp', 'for (; i + 4 <= runs.count; i += 4) {', 33, '3',
+     'groups that overlap by one decode that run twice, to the same number; the rest by decodeRuns'),
+    ('checker_frame/kernels_avx2.cpp', 'after = _mm256_or_si256(after, _mm256_slli_epi64(after, 8));', 56, '7',
+     "a byte of all ones shifted by 7 still sets the next byte's low bit, the one the count of bytes after the digits uses: the same counts"),
+    ('checker_frame/kernels_avx2.cpp', 'after = _mm256_or_si256(after, _mm256_slli_epi64(after, 16));', 56, '15',
+     'the bytes are then all ones or hold bit 1 with bit 0, so a shift by 15 still sets the low bit two bytes on: the same counts'),
 ]
 
 OUT_OF_REACH = [
