@@ -609,6 +609,8 @@ EQUIVALENT = [
      "a byte of all ones shifted by 7 still sets the next byte's low bit, the one the count of bytes after the digits uses: the same counts"),
     ('checker_frame/kernels_avx2.cpp', 'after = _mm256_or_si256(after, _mm256_slli_epi64(after, 16));', 56, '15',
      'the bytes are then all ones or hold bit 1 with bit 0, so a shift by 15 still sets the low bit two bytes on: the same counts'),
+    ('checker_frame/kernels_avx2.cpp', 'after = _mm256_or_si256(after, _mm256_slli_epi64(after, 32));', 56, '31',
+     'the bytes are then all ones or zero, so a shift by 31 still sets the low bit four bytes on, the one the count uses: the same counts'),
 ]
 
 OUT_OF_REACH = [
