@@ -53,3 +53,13 @@ if has_avx2():
         cases.append(Case("twins on layout %d (%d bytes)" % (n, len(output)), "kernel_twins",
                           output=output, answer=b"%d %d\n" % (lo, hi), stdout=b"the same\n",
                           native=False, variants=False))
+    # A byte next to a separator (one bit away, or of another class) at
+    # every place of an 8-byte word of separators: the word tests of the
+    # scalar skip must not take it for one.
+    for byte in b"\x00\x08\x0b\x0c\x1f\x21\x2a\x80\x8a\xa0_uvr":
+        for place in range(9):
+            for run in (b" ", b"\n", b"\t", b"\r"):
+                output = run * place + bytes([byte]) + run * (23 - place) + b"1 0 1\n"
+                cases.append(Case("twins on %r at byte %d of %r" % (bytes([byte]), place, run),
+                                  "kernel_twins", output=output, answer=b"0 1\n",
+                                  stdout=b"the same\n", native=False, variants=False))
