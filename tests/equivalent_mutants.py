@@ -611,6 +611,10 @@ EQUIVALENT = [
      'the bytes are then all ones or hold bit 1 with bit 0, so a shift by 15 still sets the low bit two bytes on: the same counts'),
     ('checker_frame/kernels_avx2.cpp', 'after = _mm256_or_si256(after, _mm256_slli_epi64(after, 32));', 56, '31',
      'the bytes are then all ones or zero, so a shift by 31 still sets the low bit four bytes on, the one the count uses: the same counts'),
+    ('checker_frame/text_file.cpp', 'constexpr size_t padding = 65;', 27, '64',
+     "no kernel reads more than 31 bytes past a block's NUL (a 32-byte load of the separator skip at it; windows need 64 bytes in view before the end): 64 bytes of padding hold every read"),
+    ('checker_frame/text_file.cpp', 'fclose(f);', 0, ';',
+     "a directory's stream left open: the path is named and the process ends at once, which closes it"),
 ]
 
 OUT_OF_REACH = [
