@@ -53,10 +53,10 @@ if has_avx2():
         cases.append(Case("twins on layout %d (%d bytes)" % (n, len(output)), "kernel_twins",
                           output=output, answer=b"%d %d\n" % (lo, hi), stdout=b"the same\n",
                           native=False, variants=False))
-    # A byte next to a separator (one bit away, or of another class) at
-    # every place of an 8-byte word of separators: the word tests of the
-    # scalar skip must not take it for one.
-    for byte in b"\x00\x08\x0b\x0c\x1f\x21\x2a\x80\x8a\xa0_uvr":
+    # A byte next to a separator (one bit away, twice its value, or of
+    # another class) at every place of an 8-byte word of separators: the
+    # word tests of the scalar skip must not take it for one.
+    for byte in b"\x00\x08\x0b\x0c\x12\x14\x1a\x1f\x21\x2a\x40\x80\x8a\xa0_uvr":
         for place in range(9):
             for run in (b" ", b"\n", b"\t", b"\r"):
                 output = run * place + bytes([byte]) + run * (23 - place) + b"1 0 1\n"
