@@ -615,6 +615,14 @@ EQUIVALENT = [
      "no kernel reads more than 31 bytes past a block's NUL (a 32-byte load of the separator skip at it; windows need 64 bytes in view before the end): 64 bytes of padding hold every read"),
     ('checker_frame/text_file.cpp', 'fclose(f);', 0, ';',
      "a directory's stream left open: the path is named and the process ends at once, which closes it"),
+    ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t allBytes = 0x8080808080808080ULL;', 30, '0x8080808080808081ULL',
+     "the test's mask holds high bits only, so it never equals this: the skip goes byte by byte, to the same place and count"),
+    ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t allBytes = 0x8080808080808080ULL;', 30, '0x808080808080807fULL',
+     "the test's mask holds high bits only, so it never equals this: the skip goes byte by byte, to the same place and count"),
+    ('interfaces/cms.cpp', 'if (used + 5 > sizeof line) {  // room for \\xNN and the final line feed', 11, '6',
+     'the line is written in pieces a byte earlier: the same bytes'),
+    ('interfaces/cms.cpp', 'if (used + 5 > sizeof line) {  // room for \\xNN and the final line feed', 13, '>=',
+     'the line is written in pieces a byte earlier: the same bytes'),
 ]
 
 OUT_OF_REACH = [
