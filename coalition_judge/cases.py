@@ -247,6 +247,17 @@ cases.append(ok("seats in windows of 32 after a window of one", laid_out(RIGHT)[
                 input=b"%d\n1" % MANY + b" " * 62 + b"1 " * (MANY - 1) + b"\n",
                 answer=MANY_JURY))
 
+# A trusted window that starts on a sign followed by white space alone, or
+# holds nothing but letters: no number, so "%d" fails there, though the
+# window holds nothing a number could be taken from either.
+cases += [
+    judge_error("a sign and a window of white space in the seats",
+                b"test input: integer expected at byte 4",
+                input=b"3\n1+" + b" " * 70 + b"1 1" + b" " * 70 + b"\n"),
+    judge_error("a window of letters in the seats", b"test input: integer expected at byte 4",
+                input=b"3\n1" + b"x" * 64 + b" 1 1" + b" " * 70 + b"\n"),
+]
+
 # A window of the parties that starts on a token that is no number, or on a
 # line feed: the token is rejected as it is, and the lines after are counted
 # from the window's first byte. Four parties of a seat: three are a minimal
