@@ -623,11 +623,11 @@ EQUIVALENT = [
      'the line is written in pieces a byte earlier: the same bytes'),
     ('interfaces/cms.cpp', 'if (used + 5 > sizeof line) {  // room for \\xNN and the final line feed', 13, '>=',
      'the line is written in pieces a byte earlier: the same bytes'),
-    ('checker_frame/windows.h', 'w->consumed = count == __builtin_popcountll(ends) && others == 0 ? 64 : w->after;', 72, '63',
+    ('checker_frame/windows.h', 'w->consumed = count == __builtin_popcountll(ends) && others == 0 ? 64 : w->after;', 67, '63',
      'byte 63 of a window taken whole is white space (a number ending there is not taken), so the next window starting on it reads the same'),
-    ('checker_frame/windows.h', 'if (w.taken > 0) last = q + w.after;', 25, '>=',
+    ('checker_frame/windows.h', 'if (w.taken > 0) last = q + w.after;', 12, '>=',
      "a window that takes nothing moves the run's end only to the start of white space the pass went over; the pass then ends short of the count wanted, and the caller reads on with readIntUnchecked, which skips that white space the same"),
-    ('checker_frame/windows.h', 'if (w.taken > 0) last = q + w.after;', 27, '(-1)',
+    ('checker_frame/windows.h', 'if (w.taken > 0) last = q + w.after;', 14, '(-1)',
      "a window that takes nothing moves the run's end only to the start of white space the pass went over; the pass then ends short of the count wanted, and the caller reads on with readIntUnchecked, which skips that white space the same"),
 ]
 
