@@ -629,6 +629,8 @@ EQUIVALENT = [
      "a window that takes nothing moves the run's end only to the start of white space the pass went over; the pass then ends short of the count wanted, and the caller reads on with readIntUnchecked, which skips that white space the same"),
     ('checker_frame/windows.h', 'if (w.taken > 0) last = q + w.after;', 14, '(-1)',
      "a window that takes nothing moves the run's end only to the start of white space the pass went over; the pass then ends short of the count wanted, and the caller reads on with readIntUnchecked, which skips that white space the same"),
+    ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;', 26, '0x7f7f7f7f7f7f7f80ULL',
+     'byte 0 then never counts as equal (its high bit is always set before the complement), and a carry out of it only makes byte 1 unequal too: the word test fails and the skip goes byte by byte, to the same place and count'),
 ]
 
 OUT_OF_REACH = [
