@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "kernel_compare.h"
 #include "kernels.h"
 #include "text_file.h"
 
@@ -31,34 +32,8 @@ void compareKernels(std::string_view bytes, const RunResult& none) {
     const unsigned char* const p = reinterpret_cast<const unsigned char*>(buffer.data());
     const unsigned char* const end = p + bytes.size();
     for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
-        long long lines[2] = {0, 0};
-        const unsigned char* stop[2];
-        frame::BoolRun bools[2];
-        frame::NumberRun numbers[2];
-        frame::IntRun ints[2];
-        uint64_t words[2][80] = {};
-        int decoded[2][300], tokens[2][300];
-        uint32_t feeds[2][300];
-        for (int k = 0; k < 2; ++k) {
-            stop[k] = sets[k]->skipSeparators(p + from, &lines[k]);
-            sets[k]->boolRun(p + from, end, wanted, words[k], from % 64, &bools[k]);
-            sets[k]->numberRun(p + from, end, wanted, decoded[k], &numbers[k]);
-            sets[k]->intRun(p + from, end, wanted > 256 ? 256 : wanted, lo, hi, tokens[k],
-                            feeds[k], &ints[k]);
-        }
-        require(stop[0] == stop[1] && lines[0] == lines[1], "skipSeparators", bytes, none);
-        require(memcmp(&bools[0], &bools[1], sizeof bools[0]) == 0 &&
-                    memcmp(words[0], words[1], sizeof words[0]) == 0,
-                "boolRun", bytes, none);
-        require(numbers[0].taken == numbers[1].taken &&
-                    numbers[0].consumed == numbers[1].consumed &&
-                    memcmp(decoded[0], decoded[1], sizeof(int) * numbers[0].taken) == 0,
-                "numberRun", bytes, none);
-        require(ints[0].taken == ints[1].taken && ints[0].consumed == ints[1].consumed &&
-                    ints[0].feeds == ints[1].feeds &&
-                    memcmp(tokens[0], tokens[1], sizeof(int) * ints[0].taken) == 0 &&
-                    memcmp(feeds[0], feeds[1], sizeof(uint32_t) * ints[0].taken) == 0,
-                "intRun", bytes, none);
+        const char* const differs = kernelDifference(p, end, from, wanted, lo, hi);
+        require(differs == nullptr, differs != nullptr ? differs : "", bytes, none);
     }
 }
 
