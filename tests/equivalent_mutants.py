@@ -631,6 +631,12 @@ EQUIVALENT = [
      "a window that takes nothing moves the run's end only to the start of white space the pass went over; the pass then ends short of the count wanted, and the caller reads on with readIntUnchecked, which skips that white space the same"),
     ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;', 26, '0x7f7f7f7f7f7f7f80ULL',
      'byte 0 then never counts as equal (its high bit is always set before the complement), and a carry out of it only makes byte 1 unequal too: the word test fails and the skip goes byte by byte, to the same place and count'),
+    ('coalition_judge/coalition_judge.cpp', 'for (size_t w = 0; w < chosen.size(); ++w) { #2', 21, '<=',
+     'the pass runs only when the party with the fewest seats is removable, so it always stops at a rejection before its last word'),
+    ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7fULL;', 26, '0x7f7f7f7f7f7f7f7eULL',
+     'each test then sets bit 0 of byte 0 where that byte and its separator agree in bit 0; two separators are even and two odd, so one always does: the word test fails and the skip goes byte by byte, to the same place and count'),
+    ('checker_frame/kernels_scalar.cpp', 'memcpy(&w, p, sizeof w);', 0, ';',
+     'w read unset (undefined): g++ takes it for 0, which holds no separator, and clang drops the word loop; either way the word test fails and the skip goes byte by byte, to the same place and count; no build of ours has a sanitizer that sees unset reads'),
 ]
 
 OUT_OF_REACH = [
