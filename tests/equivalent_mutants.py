@@ -637,6 +637,8 @@ EQUIVALENT = [
      'each test then sets bit 0 of byte 0 where that byte and its separator agree in bit 0; two separators are even and two odd, so one always does: the word test fails and the skip goes byte by byte, to the same place and count'),
     ('checker_frame/kernels_scalar.cpp', 'memcpy(&w, p, sizeof w);', 0, ';',
      'w read unset (undefined): g++ takes it for 0, which holds no separator, and clang drops the word loop; either way the word test fails and the skip goes byte by byte, to the same place and count; no build of ours has a sanitizer that sees unset reads'),
+    ('interfaces/cms.cpp', 'if (used + 5 > sizeof line) {  // room for \\xNN and the final line feed', 9, '-',
+     'below 5 bytes the difference wraps round and flushes, so the buffer never holds more than one byte or escape: the line is written in pieces of at most four bytes, the same bytes'),
 ]
 
 OUT_OF_REACH = [
@@ -656,4 +658,6 @@ OUT_OF_REACH = [
      "a piece before the last is written only for a line longer than the buffer, and only a failure's message is that long (a rejection's text, escaped, is under 500 bytes), whose writing's result is not used"),
     ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 21, '(-1)',
      'reads the word before argv, argc, which is never null when argc > 0: undefined, but the same in every run'),
+    ('checker_frame/text_file.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 15, '-',
+     'unmaps up to 2 MiB just below the new mapping, which the kernel places below every mapping the program holds (top down, no hole that large): nothing in use lies there; the tail left mapped costs only address space, and the bound in the memory rows is measured from the same program'),
 ]

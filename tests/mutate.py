@@ -17,12 +17,12 @@ Two sets of faults:
 
 The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
-use it; with `--sanitize`, one that the plain builds let through is tried
-in a sanitizer build too (clang, ASan and UBSan), as the suite runs
-there; one in the frame's shared files, in the scalar build too (and in
+use it; one in the frame's shared files, in the scalar build too (and in
 the ejudge and kattis builds, for the files that tell the interfaces a
 rejection's kind and open the files they name); one in a kernel, against
-its twin first (tests/twins_cases.py). Each worker keeps one scratch tree,
+its twin first (tests/twins_cases.py). With `--sanitize`, one that the
+plain builds let through is tried in a sanitizer build (clang, ASan and
+UBSan) of the first interface it was tried in, as the suite runs there. Each worker keeps one scratch tree,
 and a build of it per interface, made when first needed, so that a fault
 costs an incremental build of the programs it touches (and of those the
 last one touched, back as they were) and the tables that can notice it,
@@ -249,6 +249,7 @@ def builds_for(path):
 
 
 def interface_of(variant):
+    variant = variant[len("sanitize-"):] if variant.startswith("sanitize-") else variant
     return variant if variant in INTERFACES else "native"
 
 
@@ -288,7 +289,7 @@ class Worker:
             # Dynamic: quicker to link, and the rows for dynamic programs run.
             # -O1: quicker to build, the same behaviour.
             extra = (["-DCMAKE_CXX_COMPILER=clang++", "-DCHECKERS_SANITIZE=ON"]
-                     if variant == "sanitize" else [])
+                     if variant.startswith("sanitize-") else [])
             for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                           "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG",
                           "-DCHECKERS_STATIC=OFF", "-DCHECKERS_INTERFACE=" + interface,
@@ -342,8 +343,10 @@ class Worker:
             # A fault the plain builds let through is tried under the
             # sanitizers too, as the suite runs (make test-sanitize): a write
             # past an array that changes no verdict is noticed only there.
-            if self.sanitize and "native" in variants:
-                variants = variants + ["sanitize"]
+            # In the first build it is tried in: an interface's own file in
+            # that interface's.
+            if self.sanitize and variants[0] != "scalar":
+                variants = variants + ["sanitize-" + variants[0]]
             for variant in variants:
                 build = self.build(variant)
                 # The whole build: this fault's programs, and those the last
@@ -353,9 +356,9 @@ class Worker:
                     return "stillborn"
                 env = dict(os.environ, CHECKERS_INTERFACE=interface_of(variant),
                            CHECKERS_VERSION=self.version, CHECKERS_FIRST_FAILURE="1",
-                           CHECKERS_TIMEOUT="60" if variant == "sanitize" else "20",
+                           CHECKERS_TIMEOUT="60" if variant.startswith("sanitize-") else "20",
                            CHECKERS_TABLE_THREADS="3")
-                if variant == "sanitize":
+                if variant.startswith("sanitize-"):
                     env.update(SANITIZED_ENV)
                 for table in tables:
                     if table == TWINS and not os.path.exists(
