@@ -166,6 +166,19 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
         Case("140,000 gates, an array past 2 MiB [%s]" % form, program,
              input=b"140000 2\n" + b"1 0 2 0\n" * 140000, output=b"0 0", answer=SOLVABLE,
              stdout=b"OK\n", variants=False),
+        # Values that end at the last word of their first array (64 KiB,
+        # 524,288 values), one short of it and one past it, the last ones
+        # taken in bulk (white space after them, none of them at a block's
+        # end). Without gates no array of theirs lies after the values', so
+        # a store one word past it faults; with a gate on the last value,
+        # that value must be the one read.
+        *[Case("m = %d, the last value taken in bulk%s [%s]" % (m, gate, form), program,
+               input=b"1 %d\n%d 1 %d 1\n" % (m, m, m) if gate else b"0 %d\n" % m,
+               output=b" " * 1000 + b"1 " * (m - 1) + (b"0" if gate else b"1") + b" " * 100,
+               answer=SOLVABLE, variants=False,
+               **(dict(stdout=rejection(form, 1, b"Wrong answer: gate 1 not closed."), status=1)
+                  if gate else dict(stdout=b"OK\n")))
+          for m in (524287, 524288, 524289) for gate in ("", ", a gate on it")],
         # m across the trusted reader's block boundary: its first three
         # digits end the first block.
         Case("m across the trusted block boundary [%s]" % form, program,
