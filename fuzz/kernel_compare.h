@@ -3,22 +3,47 @@
 // tests' table of layouts (tests/kernel_twins.cpp).
 #pragma once
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "kernels.h"
 
+// count words for set k's values that end where a page no access is allowed
+// begins: a kernel that stores even one word past the values it was asked
+// for faults, though it would store the word back as it was. At most
+// 100,000 / 64 + 2 words.
+inline uint64_t* guardedWords(int k, size_t count) {
+    static unsigned char* region[2];
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t bytes = ((100000 / 64 + 2) * sizeof(uint64_t) + page - 1) / page * page;
+    if (region[k] == nullptr) {
+        void* const made = mmap(nullptr, bytes + page, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (made == MAP_FAILED || mprotect(static_cast<unsigned char*>(made) + bytes, page,
+                                           PROT_NONE) != 0)
+            abort();
+        region[k] = static_cast<unsigned char*>(made);
+    }
+    return reinterpret_cast<uint64_t*>(region[k] + bytes) - count;
+}
+
 // Every kernel of both sets from p + from, wanted numbers (intRun at most
 // 256) in [lo, hi]; p..end must be followed by 80 readable bytes, the first
 // a NUL. The name of the first kernel whose results differ, or nullptr.
-// wanted + 64 values must fit the word arrays: at most 100,000.
+// wanted is at most 100,000. The values go to the words that hold bits
+// from % 64 to from % 64 + wanted and no further (the first is read even when
+// nothing is wanted).
 inline const char* kernelDifference(const unsigned char* p, const unsigned char* end,
                                     size_t from, size_t wanted, int lo, int hi) {
     const frame::Kernels* const sets[2] = {&frame::scalarKernels, &frame::avx2Kernels};
-    static uint64_t words[2][100000 / 64 + 3];
     static int decoded[2][100000], tokens[2][256];
     static uint32_t feeds[2][256];
-    const size_t wordsUsed = (from % 64 + wanted) / 64 + 2;
+    const size_t wordsUsed = wanted == 0 ? 1 : (from % 64 + wanted + 63) / 64;
+    uint64_t* const words[2] = {guardedWords(0, wordsUsed), guardedWords(1, wordsUsed)};
     long long lines[2] = {0, 0};
     const unsigned char* stop[2];
     frame::BoolRun bools[2];
