@@ -169,9 +169,10 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
         # Values that end at the last word of their first array (64 KiB,
         # 524,288 values), one short of it and one past it, the last ones
         # taken in bulk (white space after them, none of them at a block's
-        # end). Without gates no array of theirs lies after the values', so
-        # a store one word past it faults; with a gate on the last value,
-        # that value must be the one read.
+        # end): a store one word past the array faults where nothing is
+        # mapped after it, as here in a static program (the kernels' table
+        # shows it wherever it runs); with a gate on the last value, that
+        # value must be the one read.
         *[Case("m = %d, the last value taken in bulk%s [%s]" % (m, gate, form), program,
                input=b"1 %d\n%d 1 %d 1\n" % (m, m, m) if gate else b"0 %d\n" % m,
                output=b" " * 1000 + b"1 " * (m - 1) + (b"0" if gate else b"1") + b" " * 100,
