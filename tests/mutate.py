@@ -19,14 +19,15 @@ The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
 use it; one in the frame's shared files, in the scalar build too (and in
 the ejudge and kattis builds, for the files that tell the interfaces a
-rejection's kind and open the files they name); one in a kernel, against
-its twin first (tests/twins_cases.py). With `--sanitize`, one that the
-plain builds let through is tried in a sanitizer build (clang, ASan and
-UBSan) of the first interface it was tried in, as the suite runs there. Each worker keeps one scratch tree,
-and a build of it per interface, made when first needed, so that a fault
-costs an incremental build of the programs it touches (and of those the
-last one touched, back as they were) and the tables that can notice it,
-up to the first row that does.
+rejection's kind and open the files they name); one in a kernel (or the
+windows' logic they share), against its twin first (tests/twins_cases.py).
+With `--sanitize`, one that the plain builds let through is tried in a
+sanitizer build (clang, ASan and UBSan) of the first interface it was
+tried in, as the suite runs there. Each worker keeps one scratch tree, and
+a build of it per interface, made when first needed, so that a fault costs
+an incremental build of the programs it touches (and of those the last one
+touched, back as they were) and the tables that can notice it, up to the
+first row that does.
 
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
@@ -217,11 +218,13 @@ USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"
 
 
 # The frame's files that only a build without the vector kernels runs, and
-# those that only a build with them runs; the kernels, which the build with
-# them also holds against each other (tests/twins_cases.py).
+# those that only a build with them runs; the kernels and the windows' logic
+# they share, which the build with them also holds against each other
+# (tests/twins_cases.py).
 SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
-KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp"}
+KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
+           "checker_frame/windows.h"}
 TWINS = "tests/twins_cases.py"
 # The frame's files that hand the interfaces what a rejection is, and open
 # the files as each interface names them: only the systems that tell a
