@@ -12,14 +12,15 @@
 
 #include "kernels.h"
 
-// count words for set k's values that end where a page no access is allowed
-// begins: a kernel that stores even one word past the values it was asked
-// for faults, though it would store the word back as it was. At most
-// 100,000 / 64 + 2 words.
+// Room for count words (at most 100,000 / 64 + 2) of set k's values, ending
+// where a page no access is allowed begins: a kernel that stores even one
+// word past the values it was asked for faults, though it would store the
+// word back as it was.
 inline uint64_t* guardedWords(int k, size_t count) {
     static unsigned char* region[2];
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t bytes = ((100000 / 64 + 2) * sizeof(uint64_t) + page - 1) / page * page;
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    static const size_t bytes = ((100000 / 64 + 2) * sizeof(uint64_t) + page - 1) / page * page;
+    if (count > bytes / sizeof(uint64_t)) abort();
     if (region[k] == nullptr) {
         void* const made = mmap(nullptr, bytes + page, PROT_READ | PROT_WRITE,
                                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
