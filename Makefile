@@ -12,7 +12,8 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate mutate-all scalar clean kattis cms testlib ejudge sources sources-check packages packages-check
+	mutate mutate-all scalar clean kattis cms testlib ejudge sources sources-check packages packages-check \
+	windows
 
 all: build
 
@@ -56,6 +57,21 @@ scalar: ## the suite on programs without the vector kernels (their scalar twins)
 	@$(call configure,build-scalar,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_VECTOR=OFF)
 	@$(call compile,build-scalar)
 	@$(call suite,build-scalar)
+
+# Windows programs, cross-compiled with MinGW-w64 for both word sizes, in
+# the native and the testlib interface: build-windows-ARCH/bin/*.exe and
+# build-windows-ARCH-testlib/bin/*.exe, each build tested by the whole suite
+# under wine. The tools come from tools/install-windows-tools.sh.
+WINDOWS_BUILDS := $(foreach arch,x86_64 i686,build-windows-$(arch) build-windows-$(arch)-testlib)
+windows: ## Windows programs (64- and 32-bit, native and testlib) with the suite under wine
+	@command -v x86_64-w64-mingw32-g++ i686-w64-mingw32-g++ wine >/dev/null || \
+		{ echo "make windows: run tools/install-windows-tools.sh first"; exit 1; }
+	@WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1; WINEDEBUG=-all wineserver -p 2>/dev/null || true
+	@for build in $(WINDOWS_BUILDS); do \
+		arch=$$(echo $$build | cut -d- -f3); interface=$$(echo $$build | cut -d- -f4); \
+		$(call configure,$$build,-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$$arch.cmake -DCHECKERS_INTERFACE=$${interface:-native}) && \
+		$(call compile,$$build) || exit 1; done
+	@for build in $(WINDOWS_BUILDS); do echo "$$build:"; ($(call suite,$$build)) || exit 1; done
 
 test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
 	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)

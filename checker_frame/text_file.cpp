@@ -1,11 +1,11 @@
 #include "text_file.h"
 
 #include "interface.h"
+#include "platform.h"
 
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -91,7 +91,7 @@ constexpr WhiteSpaceTable whiteSpace;
 // A directory opens for reading on Linux but reads as an error: it is a
 // path that can't be opened as a file.
 FILE* openForReading(const char* path) {
-    FILE* f = fopen(path, "r");
+    FILE* f = fopen(path, "rb");
     struct stat st;
     if (f != nullptr && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
         fclose(f);
@@ -156,35 +156,11 @@ void TextFile::err(const char* expected, const char* read) {
 
 void TextFile::accept() { writeAcceptance("OK\n"); }
 
-// A large array lies on a 2 MiB boundary, so that the kernel can back it
-// with huge pages (asked for, not required): a few page faults where small
-// pages would take hundreds. Growing remaps the pages already there, in
-// place where it can, and never copies them.
+// The platform's memory (platform.cpp): on Linux, pages remapped as the
+// array grows, never copied.
 void* growArray(void* data, size_t bytes, size_t newBytes) {
-    constexpr size_t hugePage = size_t{2} << 20;
-    const int anywhere = MAP_PRIVATE | MAP_ANONYMOUS;
-    void* grown = MAP_FAILED;
-    if (newBytes < hugePage) {
-        grown = data == nullptr ? mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, anywhere, -1, 0)
-                                : mremap(data, bytes, newBytes, MREMAP_MAYMOVE);
-    } else if (data != nullptr &&
-               (grown = mremap(data, bytes, newBytes, 0)) != MAP_FAILED) {  // in place
-    } else {
-        char* const room = static_cast<char*>(
-            mmap(nullptr, newBytes + hugePage, PROT_READ | PROT_WRITE, anywhere, -1, 0));
-        if (room != MAP_FAILED) {
-            char* const aligned = reinterpret_cast<char*>(
-                (reinterpret_cast<uintptr_t>(room) + hugePage - 1) & ~(hugePage - 1));
-            if (aligned != room) munmap(room, static_cast<size_t>(aligned - room));
-            munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));
-            grown = aligned;
-            if (data != nullptr &&
-                mremap(data, bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED)
-                grown = MAP_FAILED;
-        }
-    }
-    if (grown == MAP_FAILED) judgeError("out of memory");
-    madvise(grown, newBytes, MADV_HUGEPAGE);
+    void* const grown = platform::growMemory(data, bytes, newBytes);
+    if (grown == nullptr) judgeError("out of memory");
     return grown;
 }
 

@@ -1,34 +1,24 @@
 #include "common.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "interface.h"
+#include "platform.h"
 
 namespace {
 const char* called = "checker";
-
-bool writeAll(int fd, const char* text) {
-    for (size_t left = strlen(text); left > 0;) {
-        const ssize_t n = write(fd, text, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 }  // namespace
 
 namespace interfaces {
 
 const char* calledName() {
-    const char* const slash = strrchr(called, '/');
-    return slash != nullptr ? slash + 1 : called;
+    static char shown[256];
+    const char* name;
+    const size_t length = platform::programName(called, &name);
+    snprintf(shown, sizeof shown, "%.*s", static_cast<int>(length < 255 ? length : 255), name);
+    return shown;
 }
 
 bool writeUsage(void* stream) {
@@ -45,15 +35,14 @@ void answerQuery(int argc, char** argv) {
         written = writeUsage(stdout);
     else
         return;
-    exit(written && fflush(stdout) == 0 ? 0 : 1);
+    // ferror too: a C library whose flush fails may still return 0.
+    exit(written && fflush(stdout) == 0 && !ferror(stdout) ? 0 : 1);
 }
 
-bool writeWhole(int directory, const char* path, const char* text, const char* more,
+bool writeWhole(int folder, const char* path, const char* text, const char* more,
                 const char* last) {
-    const int fd = openat(directory, path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, text) && writeAll(fd, more) && writeAll(fd, last);
-    return close(fd) == 0 && written;
+    const char* const pieces[3] = {text, more, last};
+    return platform::writeWhole(folder, path, pieces, 3);
 }
 
 }  // namespace interfaces

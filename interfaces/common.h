@@ -18,8 +18,8 @@ const char* calledName();
 bool writeUsage(void* stream);
 
 // Writes text, then more and last, to the file at path, relative to the
-// open directory (or AT_FDCWD), replacing what it held; false when that
-// fails.
-bool writeWhole(int directory, const char* path, const char* text, const char* more = "",
+// folder (platform::openFolder's, or platform::here), replacing what it
+// held; false when that fails.
+bool writeWhole(int folder, const char* path, const char* text, const char* more = "",
                 const char* last = "");
 }  // namespace interfaces

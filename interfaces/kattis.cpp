@@ -7,10 +7,10 @@
 // on standard error and in FEEDBACK_DIR/judgeerror.txt.
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 #include "common.h"
 #include "interface.h"
+#include "platform.h"
 #include "system.h"
 
 namespace {
@@ -33,7 +33,7 @@ void interfaces::writeFailure(const char* text, const char* more) {
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     interfaces::answerQuery(argc, argv);
     if (argc < 4) return false;
-    feedback = open(argv[3], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    feedback = platform::openFolder(argv[3]);
     if (feedback < 0) leaveCantOpen(argv[3]);
     *files = {argv[1], nullptr, argv[2], {0, 2, 1}};
     return true;

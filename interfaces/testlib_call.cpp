@@ -4,10 +4,10 @@
 // the exit statuses are those of the system (testlib.cpp or ejudge.cpp).
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 #include "common.h"
 #include "interface.h"
+#include "platform.h"
 #include "system.h"
 #include "testlib_call.h"
 
@@ -16,8 +16,8 @@ const char* resultFile = nullptr;
 
 void comment(const char* text) {
     const bool written = resultFile != nullptr
-                             ? interfaces::writeWhole(AT_FDCWD, resultFile, text)
-                             : fputs(text, stderr) >= 0 && fflush(stderr) == 0;
+                             ? interfaces::writeWhole(platform::here, resultFile, text)
+                             : fputs(text, stderr) >= 0 && fflush(stderr) == 0 && !ferror(stderr);
     if (!written) leaveFailure("can't write the verdict");
 }
 }  // namespace

@@ -28,7 +28,7 @@ long long sum_a, sum_b;
 extern const NativeConventions nativeConventions = {nullptr, 255, 255};
 
 static FILE* open(const std::string& fileName) {
-    FILE* f = fopen(fileName.c_str(), "r");
+    FILE* f = fopen(fileName.c_str(), "rb");  // the bytes as they are, on every platform
     if (f == nullptr) leaveCantOpen(fileName.c_str());
     return f;
 }

@@ -38,6 +38,26 @@ class Symlink:
     def __init__(self, target):
         self.target = target
 
+class Large:
+    """A file slot of count copies of unit, then tail, written a piece at a
+    time (a file of gigabytes is never held in memory)."""
+
+    def __init__(self, unit, count, tail=b""):
+        self.unit, self.count, self.tail = unit, count, tail
+
+
+class HerePath:
+    """An argument: the absolute path of name in the run's folder, as the
+    platform writes it (on Windows under wine, Z: and backslashes)."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def resolve(self, folder):
+        path = os.path.join(folder, self.name)
+        return "Z:" + path.replace("/", "\\") if WINDOWS else path
+
+
 DEFAULT_NAMES = ("input.txt", "output.txt", "answer.txt")
 
 
@@ -55,7 +75,7 @@ class Case:
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
-                 dynamic_only=False, stderr_to=None, cms=None):
+                 dynamic_only=False, stderr_to=None, cms=None, windows_only=False):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -89,6 +109,9 @@ class Case:
         # The exact line the cms build writes on standard error for this
         # row's rejection, where the row shows how it escapes the text.
         self.cms = cms
+        # A row of what only Windows makes a question of (paths with drive
+        # letters and backslashes).
+        self.windows_only = windows_only
 
 
 class Sample:
@@ -127,9 +150,9 @@ def trusted_end(file, size):
 
 def find_program(name, dirs):
     for d in dirs:
-        path = os.path.join(d, name)
-        if os.path.exists(path):
-            return os.path.abspath(path)
+        for path in (os.path.join(d, name), os.path.join(d, name + ".exe")):
+            if os.path.isfile(path):
+                return os.path.abspath(path)
     raise SystemExit("no program %s in %s" % (name, ", ".join(dirs)))
 
 
@@ -143,6 +166,17 @@ def _lay_out(folder, files):
             continue
         if isinstance(content, Symlink):
             os.symlink(content.target, path)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if isinstance(content, Large):
+            piece = content.unit * max(1, (1 << 24) // len(content.unit))
+            per_piece = len(piece) // len(content.unit)
+            with open(path, "wb") as f:
+                left = content.count
+                while left >= per_piece:
+                    f.write(piece)
+                    left -= per_piece
+                f.write(content.unit * left + content.tail)
             continue
         with open(path, "wb") as f:
             f.write(content)
@@ -207,6 +241,24 @@ def variants(case):
 
 
 INTERFACE = os.environ.get("CHECKERS_INTERFACE", "native")
+# Windows programs, run through CHECKERS_RUNNER (wine).
+WINDOWS = os.environ.get("CHECKERS_PLATFORM") == "windows"
+RUNNER = os.environ.get("CHECKERS_RUNNER", "").split()
+
+
+# The rows that can't mean the same for Windows programs under wine, each
+# kind with its reason: the one place where any row is left out there. The
+# runner says how many of each it left out. (A row's peak memory, measured
+# on Linux through the process's own accounting, is not measured under
+# wine, whose own pages it would count; the row itself runs.)
+WINDOWS_LEFT_OUT = [
+    ("an address space bounded with RLIMIT_AS bounds wine's, not the program's",
+     lambda case: case.address_space_short_kib is not None),
+    ("pairing_judge opens a directory on Linux and can't read it; on Windows it can't"
+     " open it (can't open: PATH), as the frame's programs say on both",
+     lambda case: case.program == "pairing_judge"
+     and any(content is DIRECTORY for content in case.files.values())),
+]
 VERSION = os.environ.get("CHECKERS_VERSION", "")
 FAILURE = 3  # every checker failure's status in the judging systems' interfaces
 READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: (Int|EOF), read: ")
@@ -326,19 +378,23 @@ def peak_address_space(case, dirs):
             return int(f.read())
 
 
-def run_case(case, dirs, vm_file=None):
+WINE_DID_NOT_START = b"Application could not be started, or no application associated"
+
+
+def run_case(case, dirs, vm_file=None, attempt=1):
     """Returns a list of the differences found (empty when the row holds).
     With vm_file, only runs the program, unbounded, and writes its peak
     address space there."""
     program = find_program(case.program, dirs)
     measure = (case.max_rss_kib is not None and os.environ.get("CHECKERS_SANITIZED") != "1"
-               and vm_file is None)
+               and vm_file is None and not WINDOWS)
     limit = None
     if case.address_space_short_kib is not None and vm_file is None:
         limit = (peak_address_space(case, dirs) - case.address_space_short_kib) * 1024
     with tempfile.TemporaryDirectory() as folder:
         _lay_out(folder, case.files)
-        command = [program] + case.args
+        command = RUNNER + [program] + [a.resolve(folder) if isinstance(a, HerePath) else a
+                                        for a in case.args]
         rss_file = os.path.join(folder, "peak_rss.txt")
         if measure:
             command = [find_program("peak_rss", dirs), rss_file] + command
@@ -384,6 +440,10 @@ def run_case(case, dirs, vm_file=None):
             out.seek(0)
             err.seek(0)
             got_out, got_err = out.read(), err.read()
+            if RUNNER and WINE_DID_NOT_START in got_out + got_err and attempt < 3:
+                # wine itself failed to start the program, now and then
+                # under load: the program never ran, so run it again.
+                return run_case(case, dirs, vm_file, attempt + 1)
         peak = None
         if measure:
             with open(rss_file) as f:
@@ -453,6 +513,15 @@ def main(cases):
         cases = [case for case in cases if case.address_space_short_kib is None]
     if os.environ.get("CHECKERS_STATIC") == "1":
         cases = [case for case in cases if not case.dynamic_only]
+    if not WINDOWS:
+        cases = [case for case in cases if not case.windows_only]
+    left_out = []
+    if WINDOWS:
+        for reason, applies in WINDOWS_LEFT_OUT:
+            count = sum(map(applies, cases))
+            if count:
+                left_out.append("left out on Windows: %d rows: %s" % (count, reason))
+            cases = [case for case in cases if not applies(case)]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
@@ -473,6 +542,8 @@ def main(cases):
             print("FAIL %s [%s]" % (case.name, case.program))
             for p in problems:
                 print("     " + p)
+    for line in left_out:
+        print(line)
     print("%d passed, %d failed" % (sum(r == [] for r in results), failed))
     sys.exit(1 if failed else 0)
 

@@ -2,7 +2,8 @@
 message forms, seen through number_judge (jury's answer = the number read)."""
 import random
 
-from checker_table import Case, MISSING, DIRECTORY, reader_rejection, rejection
+from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, reader_rejection,
+                           rejection)
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -346,3 +347,56 @@ def probe_row(seed, size):
 
 cases += [probe_row(seed, 300) for seed in range(120)]
 cases += [probe_row(1000 + seed, 12000) for seed in range(4)]
+
+
+# The bytes that a text-mode stream would change, read as the bytes they
+# are on every platform: 0x1A (text mode's end of file on Windows) belongs
+# to a token, CR LF is two separators and a lone CR one, a NUL ends the
+# token's shown text only; byte numbers count every byte. And no verdict
+# gains a CR.
+WRONG_41 = b"Wrong answer: expected 42, read 41."
+cases += [
+    Case("0x1A between tokens is a token", J, output=b"42 \x1a 7\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 1, 2, b"EOF", b"\x1a"), status=1),
+    Case("0x1A glued to the number", J, output=b"42\x1a", answer=b"42",
+         stdout=reader_rejection("ERROR", 1, 1, b"Int", b"42\x1a"), status=1),
+    Case("0x1A in the jury's answer", J, output=b"42", answer=b"\r\n\r\n\x1a42",
+         stderr=b"jury's answer: integer expected at byte 5\n", status=3),
+    Case("CR LF line ends count one line each", J, output=b"\r\n\r\n41\r\n", answer=b"42\r\n",
+         stdout=rejection("ERROR", 3, WRONG_41), status=1),
+    Case("CR LF after the number", J, output=b"42\r\n", answer=b"42\r\n", stdout=b"OK\n"),
+    Case("a lone CR separates but ends no line", J, output=b"4\r2", answer=b"4",
+         stdout=reader_rejection("ERROR", 1, 2, b"EOF", b"2"), status=1),
+    Case("a NUL ends a token's shown text", J, output=b"42\x00x\n", answer=b"42",
+         stdout=reader_rejection("ERROR", 1, 1, b"Int", b"42"), status=1),
+]
+
+# Paths as judging systems write them: with spaces on every platform;
+# relative with backslashes and absolute with a drive letter on Windows.
+SPACED = {"test input.txt": b"", "contestant output.txt": b"41\n", "jury answer.txt": b"42\n"}
+cases += [
+    Case("paths with spaces", J, args=list(SPACED), extra=SPACED,
+         stdout=rejection("ERROR", 1, WRONG_41), status=1),
+    Case("paths with backslashes", J, args=["in\\input.txt", "out put\\output.txt", "answer.txt"],
+         extra={"in/input.txt": b"", "out put/output.txt": b"41", "answer.txt": b"42"},
+         stdout=rejection("ERROR", 1, WRONG_41), status=1, windows_only=True),
+    Case("paths with a drive letter", J, args=[HerePath(n) for n in ("input.txt", "output.txt",
+                                                                      "answer.txt")],
+         output=b"41", answer=b"42", stdout=rejection("ERROR", 1, WRONG_41), status=1,
+         windows_only=True),
+]
+
+# Past 2^31 bytes, on Windows, where long has 32 bits and, in the 32-bit
+# build, size_t too: line numbers stop at INT_MAX, and a trusted file's byte
+# numbers go on counting. (Two files of 2 GiB each: on Linux, where every
+# count is 64 bits wide, the suite's many runs leave them out.)
+cases += [
+    Case("line numbers stop at INT_MAX past 2^31 line feeds", J,
+         output=Large(b"\n", 2 ** 31 + 5, b"41\n"), answer=b"42",
+         stdout=rejection("ERROR", 2 ** 31 - 1, WRONG_41), status=1, variants=False,
+         windows_only=True),
+    Case("a trusted file's byte numbers past 2^31", J, output=b"42",
+         answer=Large(b" ", 2 ** 31 + 10, b"x"),
+         stderr=b"jury's answer: integer expected at byte %d\n" % (2 ** 31 + 11), status=3,
+         windows_only=True),
+]

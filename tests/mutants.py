@@ -198,13 +198,27 @@ def shipped_files(root):
     return files
 
 
+# A section compiled for Windows alone ("#if defined(_WIN32)" up to its
+# "#else" or "#endif"): the builds the mutation check makes never compile
+# it, so a mutant there could only survive. Those sections are held by the
+# whole suite run on the Windows programs (make windows).
+WINDOWS_SECTION = re.compile(r"^#if defined\(_WIN32\)\n.*?^#(?:else|endif)\b", re.M | re.S)
+
+
+def windows_sections(text):
+    return [(m.start(), m.end()) for m in WINDOWS_SECTION.finditer(text)]
+
+
 def generate(root):
-    """Every mutant of the shipped code, in a fixed order."""
+    """Every mutant of the shipped code that a Linux build compiles, in a
+    fixed order."""
     mutants = []
     for path in shipped_files(root):
         with open(os.path.join(root, path)) as f:
             text = f.read()
-        mutants += [Mutant(path, text, *site) for site in sites(text)]
+        skipped = windows_sections(text)
+        mutants += [Mutant(path, text, *site) for site in sites(text)
+                    if not any(a <= site[0] < b for a, b in skipped)]
     return mutants
 
 
