@@ -62,16 +62,8 @@ scalar: ## the suite on programs without the vector kernels (their scalar twins)
 # the native and the testlib interface: build-windows-ARCH/bin/*.exe and
 # build-windows-ARCH-testlib/bin/*.exe, each build tested by the whole suite
 # under wine. The tools come from tools/install-windows-tools.sh.
-WINDOWS_BUILDS := $(foreach arch,x86_64 i686,build-windows-$(arch) build-windows-$(arch)-testlib)
 windows: ## Windows programs (64- and 32-bit, native and testlib) with the suite under wine
-	@command -v x86_64-w64-mingw32-g++ i686-w64-mingw32-g++ wine >/dev/null || \
-		{ echo "make windows: run tools/install-windows-tools.sh first"; exit 1; }
-	@WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1; WINEDEBUG=-all wineserver -p 2>/dev/null || true
-	@for build in $(WINDOWS_BUILDS); do \
-		arch=$$(echo $$build | cut -d- -f3); interface=$$(echo $$build | cut -d- -f4); \
-		$(call configure,$$build,-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$$arch.cmake -DCHECKERS_INTERFACE=$${interface:-native}) && \
-		$(call compile,$$build) || exit 1; done
-	@for build in $(WINDOWS_BUILDS); do echo "$$build:"; ($(call suite,$$build)) || exit 1; done
+	@python3 tests/windows_builds.py $(JOBS)
 
 test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
 	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)

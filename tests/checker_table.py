@@ -379,6 +379,7 @@ def peak_address_space(case, dirs):
 
 
 WINE_DID_NOT_START = b"Application could not be started, or no application associated"
+RESTARTS = []  # the rows run again because the runner did not start the program
 
 
 def run_case(case, dirs, vm_file=None, attempt=1):
@@ -440,9 +441,15 @@ def run_case(case, dirs, vm_file=None, attempt=1):
             out.seek(0)
             err.seek(0)
             got_out, got_err = out.read(), err.read()
-            if RUNNER and WINE_DID_NOT_START in got_out + got_err and attempt < 3:
-                # wine itself failed to start the program, now and then
-                # under load: the program never ran, so run it again.
+            if RUNNER and attempt < 3 and (
+                    WINE_DID_NOT_START in got_out + got_err
+                    or got_out == got_err == b"" and (case.stdout or case.stderr)):
+                # wine itself fails to start a program now and then under
+                # heavy load, saying so or saying nothing at all: every
+                # program here writes something, so it never ran. It is
+                # run again (a fault of the program's own shows each time);
+                # the table says how often.
+                RESTARTS.append(case.name)
                 return run_case(case, dirs, vm_file, attempt + 1)
         peak = None
         if measure:
@@ -504,6 +511,7 @@ def load_table(path):
 def main(cases):
     """Runs the rows; exits 1 unless every one holds. With
     CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails;
+    CHECKERS_ROWS=REGEX runs only the rows whose names it finds;
     CHECKERS_TABLE_THREADS sets how many rows run at once (8)."""
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
@@ -515,6 +523,8 @@ def main(cases):
         cases = [case for case in cases if not case.dynamic_only]
     if not WINDOWS:
         cases = [case for case in cases if not case.windows_only]
+    if os.environ.get("CHECKERS_ROWS"):  # a regular expression: the rows it finds alone
+        cases = [case for case in cases if re.search(os.environ["CHECKERS_ROWS"], case.name)]
     left_out = []
     if WINDOWS:
         for reason, applies in WINDOWS_LEFT_OUT:
@@ -544,6 +554,9 @@ def main(cases):
                 print("     " + p)
     for line in left_out:
         print(line)
+    if RESTARTS:
+        print("run again, the runner having failed to start the program: %d times (%s)"
+              % (len(RESTARTS), ", ".join(RESTARTS[:5])))
     print("%d passed, %d failed" % (sum(r == [] for r in results), failed))
     sys.exit(1 if failed else 0)
 

@@ -7,9 +7,17 @@ Usage: check_sources.py BUILD_DIR
 - Each is compiled with g++ -O2 at -std=gnu++17, gnu++20 and gnu++23, with
   and without -static, and with clang++ -O2 at gnu++17 and gnu++20, all
   with -Wall -Wextra -Werror.
+- The sources of the native and testlib interfaces are also compiled for
+  Windows with MinGW-w64 g++, 64- and 32-bit, -O2 -static at gnu++17 and
+  gnu++20 (tools/install-windows-tools.sh installs the compilers; without
+  them those lines are left out, saying so, unless
+  CHECKERS_REQUIRE_WINDOWS=1 makes that a failure).
 - The programs compiled at gnu++17 and at gnu++23 are run through every
   table of BUILD_DIR's suite (as CTest lists it), with CHECKERS_INTERFACE
   set to their interface: the tables' own mapping, no rows of this file.
+  So are two of the Windows sets, under wine, between them each word size,
+  interface and standard: 64-bit testlib at gnu++17, 32-bit native at
+  gnu++20 (make windows runs the suite on all four builds of CMake's).
 Ends with "N passed, N failed"; exits 1 on any failure."""
 import concurrent.futures
 import json
@@ -23,6 +31,14 @@ FLAG_SETS = [("g++", ["-std=%s" % std] + static)
              for std in ("gnu++17", "gnu++20", "gnu++23") for static in ([], ["-static"])]
 FLAG_SETS += [("clang++", ["-std=gnu++17"]), ("clang++", ["-std=gnu++20"])]
 SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
+WINDOWS_INTERFACES = ("native", "testlib")
+# (compiler, wine's loader for it)
+WINDOWS_COMPILERS = [("x86_64-w64-mingw32-g++", "/usr/lib/wine/wine64"),
+                     ("i686-w64-mingw32-g++", "/usr/lib/wine/wine")]
+WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
+                     for compiler, _ in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
+WINDOWS_SUITES = [("x86_64-w64-mingw32-g++", "testlib", "gnu++17"),
+                  ("i686-w64-mingw32-g++", "native", "gnu++20")]
 
 
 def compile_one(job):
@@ -69,12 +85,22 @@ def main():
         sources = [line.split() for line in f if line.strip()]
     out = os.path.join(build, "sources_bin")
     shutil.rmtree(out, ignore_errors=True)
+    windows = all(shutil.which(c) for c, _ in WINDOWS_COMPILERS) and shutil.which("wine")
+    if not windows:
+        print("Windows compilers or wine not found (tools/install-windows-tools.sh): "
+              "the Windows compiles and suites left out")
+        if os.environ.get("CHECKERS_REQUIRE_WINDOWS") == "1":
+            print("0 passed, 1 failed")
+            sys.exit(1)
     jobs = []
     for interface, program, source in sources:
-        for compiler, flags in FLAG_SETS:
+        flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in WINDOWS_INTERFACES
+                                 else [])
+        for compiler, flags in flag_sets:
             tag = "-".join([compiler] + [f.lstrip("-").replace("std=", "") for f in flags])
+            suffix = ".exe" if "mingw32" in compiler else ""
             jobs.append((compiler, flags, source,
-                         os.path.join(out, interface, tag, program)))
+                         os.path.join(out, interface, tag, program + suffix)))
     failed = 0
     workers = os.cpu_count() or 2
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
@@ -82,8 +108,10 @@ def main():
             if problem is not None:
                 failed += 1
                 print("FAIL %s %s %s\n%s" % (compiler, " ".join(flags), source, problem))
-    print("compiled: %d of %d (%d sources, %d flag sets)" % (len(jobs) - failed, len(jobs),
-                                                             len(sources), len(FLAG_SETS)))
+    print("compiled: %d of %d (%d sources, %d flag sets; %s)" % (
+        len(jobs) - failed, len(jobs), len(sources), len(FLAG_SETS),
+        "and %d Windows ones for the native and testlib sources" % len(WINDOWS_FLAG_SETS)
+        if windows else "no Windows ones"))
     if failed:
         print("%d passed, %d failed" % (len(jobs) - failed, failed))
         sys.exit(1)
@@ -93,6 +121,20 @@ def main():
     with open(os.path.join(build, "test_bin", "programs.txt")) as f:
         listing += f.read()
     runs = []
+    for compiler, interface, std in WINDOWS_SUITES if windows else []:
+        loader = dict(WINDOWS_COMPILERS)[compiler]
+        bin_dir = os.path.join(out, interface, "%s-%s-static" % (compiler, std))
+        with open(os.path.join(bin_dir, "programs.txt"), "w") as f:
+            f.write(listing)
+        for name, command, env in tables(build):
+            if name == "twins_cases":
+                continue  # Windows runs the scalar kernels alone
+            env = dict(env, CHECKERS_INTERFACE=interface, CHECKERS_PLATFORM="windows",
+                       CHECKERS_RUNNER=loader if os.path.exists(loader) else "wine",
+                       WINEDEBUG="-all", CHECKERS_TABLE_THREADS="24",
+                       WINEPREFIX=os.path.join(out, "wine-" + compiler))
+            runs.append(("%s (%s, %s, %s)" % (name, interface, compiler, std), command, env,
+                         bin_dir))
     for interface in sorted({s[0] for s in sources}):
         for std in SUITE_STANDARDS:
             bin_dir = os.path.join(out, interface, "g++-" + std)
@@ -101,6 +143,10 @@ def main():
             for name, command, env in tables(build):
                 env = dict(env, CHECKERS_INTERFACE=interface)
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))
+    for compiler, _ in WINDOWS_COMPILERS if windows else []:  # the prefixes, made once
+        subprocess.run(["wine", "cmd", "/c", "exit"], capture_output=True,
+                       env=dict(os.environ, WINEDEBUG="-all",
+                                WINEPREFIX=os.path.join(out, "wine-" + compiler)))
     passed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, workers // 4)) as pool:
         for (name, _, _, _), problem in pool.map(run_table, runs):

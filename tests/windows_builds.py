@@ -1,0 +1,64 @@
+"""make windows: the programs cross-compiled for Windows with MinGW-w64
+(64- and 32-bit, native and testlib interface), each build tested by the
+whole suite under wine, the four at once.
+
+Usage: windows_builds.py JOBS
+Each build has a wine prefix of its own (BUILD/wine), so that each has its
+own wineserver, made before its suite runs. Ends with
+"N passed, N failed" over the builds' suites; exits 1 on any failure."""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+
+BUILDS = [("build-windows-x86_64", "x86_64", "native"),
+          ("build-windows-x86_64-testlib", "x86_64", "testlib"),
+          ("build-windows-i686", "i686", "native"),
+          ("build-windows-i686-testlib", "i686", "testlib")]
+
+
+def run(command, **kw):
+    return subprocess.run(command, capture_output=True, text=True, **kw)
+
+
+def build(entry, jobs):
+    folder, arch, interface = entry
+    done = run(["cmake", "-S", ".", "-B", folder, "-DCMAKE_RULE_MESSAGES=OFF",
+                "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-%s.cmake" % arch,
+                "-DCHECKERS_INTERFACE=%s" % interface])
+    if done.returncode == 0:
+        done = run(["cmake", "--build", folder, "-j", str(jobs)])
+    if done.returncode != 0:
+        return entry, "build failed:\n" + (done.stdout + done.stderr)[-3000:]
+    env = dict(os.environ, WINEPREFIX=os.path.abspath(os.path.join(folder, "wine")),
+               WINEDEBUG="-all")
+    run(["wine", "cmd", "/c", "exit"], env=env)  # makes the prefix
+    suite = run(["ctest", "--output-on-failure", "-j", str(jobs)], cwd=folder, env=env)
+    run(["wineserver", "-k"], env=env)
+    if suite.returncode != 0:
+        return entry, suite.stdout[-6000:]
+    return entry, None
+
+
+def main():
+    jobs = int(sys.argv[1]) if len(sys.argv) > 1 else os.cpu_count() or 2
+    missing = [t for t in ("x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++", "wine")
+               if shutil.which(t) is None]
+    if missing:
+        print("make windows: %s not found: run tools/install-windows-tools.sh first"
+              % ", ".join(missing))
+        sys.exit(1)
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(len(BUILDS)) as pool:
+        for (folder, arch, interface), problem in pool.map(lambda e: build(e, jobs), BUILDS):
+            if problem is None:
+                print("%s (%s, %s): the whole suite passed under wine" % (folder, arch, interface))
+            else:
+                failed += 1
+                print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))
+    print("%d passed, %d failed" % (len(BUILDS) - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+main()
