@@ -378,7 +378,10 @@ def peak_address_space(case, dirs):
             return int(f.read())
 
 
-WINE_DID_NOT_START = b"Application could not be started, or no application associated"
+# What wine says when it could not start a program (the second while a
+# fresh prefix is being made by another start).
+WINE_DID_NOT_START = (b"Application could not be started, or no application associated",
+                      b"wine: chdir to ")
 RESTARTS = []  # the rows run again because the runner did not start the program
 
 
@@ -442,7 +445,7 @@ def run_case(case, dirs, vm_file=None, attempt=1):
             err.seek(0)
             got_out, got_err = out.read(), err.read()
             if RUNNER and attempt < 3 and (
-                    WINE_DID_NOT_START in got_out + got_err
+                    any(said in got_out + got_err for said in WINE_DID_NOT_START)
                     or got_out == got_err == b"" and (case.stdout or case.stderr)):
                 # wine itself fails to start a program now and then under
                 # heavy load, saying so or saying nothing at all: every
@@ -508,6 +511,18 @@ def load_table(path):
     return _tables[path]
 
 
+def make_wine_prefix():
+    """wine makes its prefix at the first start: many starts at once on a
+    fresh one fail. So it is made here first, one table at a time."""
+    import fcntl
+    prefix = os.environ.get("WINEPREFIX", os.path.expanduser("~/.wine"))
+    os.makedirs(os.path.dirname(os.path.abspath(prefix)), exist_ok=True)
+    with open(os.path.abspath(prefix) + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        subprocess.run(RUNNER + ["cmd", "/c", "exit"], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def main(cases):
     """Runs the rows; exits 1 unless every one holds. With
     CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails;
@@ -534,6 +549,8 @@ def main(cases):
             cases = [case for case in cases if not applies(case)]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
+    if RUNNER:
+        make_wine_prefix()
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
     workers = int(os.environ.get("CHECKERS_TABLE_THREADS", min(8, os.cpu_count() or 1)))
     results = [None] * len(cases)

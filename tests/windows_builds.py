@@ -3,8 +3,8 @@
 whole suite under wine, the four at once.
 
 Usage: windows_builds.py JOBS
-Each build has a wine prefix of its own (BUILD/wine), so that each has its
-own wineserver, made before its suite runs. Ends with
+Each build has a wine prefix of its own (BUILD/wine, as its tests set it),
+so that each has its own wineserver. Ends with
 "N passed, N failed" over the builds' suites; exits 1 on any failure."""
 import concurrent.futures
 import os
@@ -33,7 +33,6 @@ def build(entry, jobs):
         return entry, "build failed:\n" + (done.stdout + done.stderr)[-3000:]
     env = dict(os.environ, WINEPREFIX=os.path.abspath(os.path.join(folder, "wine")),
                WINEDEBUG="-all")
-    run(["wine", "cmd", "/c", "exit"], env=env)  # makes the prefix
     suite = run(["ctest", "--output-on-failure", "-j", str(jobs)], cwd=folder, env=env)
     run(["wineserver", "-k"], env=env)
     if suite.returncode != 0:

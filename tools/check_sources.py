@@ -143,10 +143,6 @@ def main():
             for name, command, env in tables(build):
                 env = dict(env, CHECKERS_INTERFACE=interface)
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))
-    for compiler, _ in WINDOWS_COMPILERS if windows else []:  # the prefixes, made once
-        subprocess.run(["wine", "cmd", "/c", "exit"], capture_output=True,
-                       env=dict(os.environ, WINEDEBUG="-all",
-                                WINEPREFIX=os.path.join(out, "wine-" + compiler)))
     passed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, workers // 4)) as pool:
         for (name, _, _, _), problem in pool.map(run_table, runs):
