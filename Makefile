@@ -12,7 +12,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate mutate-all scalar clean kattis cms testlib ejudge sources sources-check packages packages-check \
+	mutate mutate-all mutate-rekey scalar clean kattis cms testlib ejudge sources sources-check packages packages-check \
 	windows
 
 all: build
@@ -98,6 +98,10 @@ packages-check: packages ## each package taken as problemtools, BAPCtools, DOMju
 
 mutate: ## the mutation check: every planted fault of the hand list must make a row fail
 	@python3 tests/mutate.py
+
+MUTATE_REV := HEAD
+mutate-rekey: ## follow the reviewed mutants to where their lines went since MUTATE_REV (HEAD)
+	@python3 tests/rekey_mutants.py $(MUTATE_REV)
 
 MUTATE_SHARE :=
 mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them): survivors, kill ratio

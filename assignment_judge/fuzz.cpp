@@ -72,9 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fixture fuzzed;
     const Fixture* f;
     const bool broken = pickTest(data, size, fixtures, files, brokenTest, &out, &test, &fuzzed, &f);
-    n = m = 0;
-    ch.size = 0;
-    value.size = 0;
     RunResult r;
     if (!frameVerdict(test, out, broken, &r)) return 0;
     require((r.status == 0) == acceptable(*f, out),

@@ -77,9 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fixture fuzzed;
     const Fixture* f;
     const bool broken = pickTest(data, size, fixtures, files, brokenTest, &out, &test, &fuzzed, &f);
-    n = sum = k_Jury = sum_Jury = k_Contestant = sum_Contestant = 0;
-    input.size = 0;
-    chosen.clear();
     RunResult r;
     if (!frameVerdict(test, out, broken, &r)) return 0;
     require((r.status == 0) == acceptable(*f, out),

@@ -1,8 +1,14 @@
 // Runs a frame checker the way main does, but deletes it afterwards so
-// that its streams are closed between runs.
+// that its streams are closed between runs, and puts the task's globals
+// back as they were before the first run (task_state.cpp): the one way a
+// run's state is reset, for every target that runs a frame checker.
 #include "harness.h"
 #include "interface.h"
 #include "text_file.h"
+
+void saveTaskState();
+void taskRunStarts();
+void restoreTaskState();
 
 namespace {
 InputChecker* checker = nullptr;
@@ -18,11 +24,15 @@ int runFrame(const char* outputPath) {
 }  // namespace
 
 RunResult runFrameChecker(const char* inputPath, const char* answerPath, std::string_view output) {
+    static const bool saved = (saveTaskState(), true);  // before the first run only
+    (void)saved;
     frameInput = inputPath;
     frameAnswer = answerPath;
+    taskRunStarts();
     RunResult r = runCaptured(output, runFrame);
     delete checker;  // closes the streams, whichever way the run ended
     checker = nullptr;
+    restoreTaskState();
     return r;
 }
 

@@ -20,19 +20,11 @@
 #include "harness.h"
 #include "text_file.h"
 
-// The task's globals put back after every run (task_state.cpp).
-void saveTaskState();
-void taskRunStarts();
-void restoreTaskState();
-
 namespace {
 FixtureFiles test;
 
 RunResult check(std::string_view output) {
-    taskRunStarts();
-    RunResult r = runFrameChecker(test.input, test.answer, output);
-    restoreTaskState();
-    return r;
+    return runFrameChecker(test.input, test.answer, output);
 }
 
 std::string fileText(const char* variable) {
@@ -91,7 +83,6 @@ bool readerRejection(const std::string& s, ReaderRejection* v) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     test.input = fixtureFile("sample_input.txt", fileText("FUZZ_TEST_INPUT"));
     test.answer = fixtureFile("sample_answer.txt", fileText("FUZZ_JURY_ANSWER"));
-    saveTaskState();
     return 0;
 }
 

@@ -209,13 +209,19 @@ def windows_sections(text):
     return [(m.start(), m.end()) for m in WINDOWS_SECTION.finditer(text)]
 
 
-def generate(root):
-    """Every mutant of the shipped code that a Linux build compiles, in a
-    fixed order."""
-    mutants = []
+def shipped_texts(root):
+    texts = {}
     for path in shipped_files(root):
         with open(os.path.join(root, path)) as f:
-            text = f.read()
+            texts[path] = f.read()
+    return texts
+
+
+def generate(root, texts=None):
+    """Every mutant of the shipped code that a Linux build compiles, in a
+    fixed order (of texts, path -> text, where given)."""
+    mutants = []
+    for path, text in (texts or shipped_texts(root)).items():
         skipped = windows_sections(text)
         mutants += [Mutant(path, text, *site) for site in sites(text)
                     if not any(a <= site[0] < b for a, b in skipped)]

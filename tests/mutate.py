@@ -526,6 +526,9 @@ def main():
             print("SURVIVED %s" % fault)
         for key in stale:
             print("STALE equivalent mutant, no longer generated: %s:%r @%d -> %r" % key)
+        if stale:
+            print("(make mutate-rekey MUTATE_REV=REV follows the entries whose lines were"
+                  " renamed or moved since REV; the rest are to be reviewed again)")
         live = len(results) - stillborn
         print("mutants: %d tried, %d stillborn (do not build), %d killed, %d survived; "
               "%s; kill ratio %.1f %% of the live ones tried; %.1f min"
