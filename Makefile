@@ -12,7 +12,7 @@ compile = cmake --build $(1) -j $(JOBS) >/dev/null
 suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate mutate-all mutate-rekey scalar clean kattis cms testlib ejudge sources sources-check packages packages-check \
+	mutate mutate-all mutate-rekey scalar clean interfaces sources sources-check packages packages-check \
 	windows
 
 all: build
@@ -37,15 +37,22 @@ install: build ## install the programs into PREFIX/bin (PREFIX=/usr/local)
 	@echo "installed into $(PREFIX)/bin: $$(grep -cv ' example\| test' $(BUILD)/programs.txt) programs"
 
 # The same checkers for another judging system's convention, in
-# build-INTERFACE/bin, tested by the whole suite.
-kattis cms testlib ejudge: ## the programs for that judging system, in build-NAME/, with the suite
+# build-NAME/bin, tested by the whole suite: make NAME for any interface
+# of CMake's list (build/interfaces.txt; make interfaces shows them).
+interfaces: ## list the judging systems' interfaces: make NAME builds one in build-NAME/, with the suite
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
+	@cut -d' ' -f1 $(BUILD)/interfaces.txt | tr '\n' ' '; echo
+
+.DEFAULT:
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
+	@grep -q '^$@ ' $(BUILD)/interfaces.txt || { echo "make: *** No rule to make target '$@'.  Stop."; exit 2; }
 	@$(call configure,build-$@,-DCMAKE_BUILD_TYPE=Release -DCHECKERS_INTERFACE=$@)
 	@$(call compile,build-$@)
 	@$(call suite,build-$@)
 
 # Fully static programs in build-static/bin (build-static-INTERFACE/bin with
-# INTERFACE=kattis, cms, testlib or ejudge), tested by the whole suite and
-# inside an empty chroot.
+# INTERFACE= another of the list), tested by the whole suite and inside an
+# empty chroot.
 INTERFACE := native
 STATIC := $(if $(filter native,$(INTERFACE)),build-static,build-static-$(INTERFACE))
 static: ## static programs (INTERFACE=...), with the suite and the empty-chroot check
@@ -59,11 +66,12 @@ scalar: ## the suite on programs without the vector kernels (their scalar twins)
 	@$(call suite,build-scalar)
 
 # Windows programs, cross-compiled with MinGW-w64 for both word sizes, in
-# the native and the testlib interface: build-windows-ARCH/bin/*.exe and
-# build-windows-ARCH-testlib/bin/*.exe, each build tested by the whole suite
-# under wine. The tools come from tools/install-windows-tools.sh.
-windows: ## Windows programs (64- and 32-bit, native and testlib) with the suite under wine
-	@python3 tests/windows_builds.py $(JOBS)
+# each interface the list builds for Windows: build-windows-ARCH/bin/*.exe
+# (native) and build-windows-ARCH-NAME/bin/*.exe, each build tested by the
+# whole suite under wine. The tools come from tools/install-windows-tools.sh.
+windows: ## Windows programs (64- and 32-bit, the interfaces listed for it) with the suite under wine
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
+	@python3 tests/windows_builds.py $(BUILD) $(JOBS)
 
 test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
 	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)

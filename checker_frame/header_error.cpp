@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "seams.h"
 
 // Rejections start with "ERROR[line:...".
 extern const char verdictHeader[] = "ERROR";

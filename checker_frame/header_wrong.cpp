@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "seams.h"
 
 // Rejections start with the word WRONG on a line of its own.
 extern const char verdictHeader[] = "WRONG\n";

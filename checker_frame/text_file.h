@@ -1,16 +1,17 @@
-// The checker frame: one run's three streams, the verdict writers and the
-// strict reader of the contestant's output. A checker program is this frame
-// plus one definition of InputChecker::check().
+// The checker frame's API: what a checker's InputChecker::check() calls.
+// A checker program is the frame plus one definition of check(); main
+// (main.cpp) opens the three files and calls it. Each call's contract is
+// stated here; how the calls do it is behind them (reader_inline.h for
+// the inline fast paths, and one source file per concern: text_file.cpp,
+// token_reader.cpp, trusted_reader.cpp, verdicts.cpp, memory.cpp).
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <type_traits>
-
-#include "kernels.h"
 
 class TextFile {
 public:
@@ -32,19 +33,26 @@ public:
     // form (on standard output, exit status 1), handed to the program's
     // interface, which ends the process. error takes the checker's own text
     // ("Wrong answer: ..."), a literal or a buffer; err the reader's
-    // expected and read texts.
+    // expected and read texts. L in the line is lineNo: the line of the
+    // last token read.
     [[noreturn]] void error(const char* message);
     [[noreturn]] void err(const char* expected, const char* read);
     // The acceptance, the last thing check() does; the process ends when
     // main has it back.
     void accept();
 
-    // Token reader. capacity, the size of dest, must be at least 2. The
-    // overload with length reports the token's whole length, NUL bytes
-    // included.
+    // The token reader. Tokens are runs of bytes between separators (space,
+    // tab, CR, LF only). getToken: the next token into dest, cut at
+    // capacity - 1 bytes (capacity at least 2), NUL-terminated; 0, or -1
+    // at the end of the output. The overload with length reports the
+    // token's whole length, NUL bytes included.
     int getToken(char* dest, int capacity);
     int getToken(char* dest, int capacity, int* length);
-    int readInt(int lo, int hi);  // inline: the common case costs no call
+    // The next token as a strict integer (an optional '-', no '+', no
+    // leading zero but "0", 32 bits) within [lo, hi]; anything else is
+    // rejected here (expected: Int, or Int[lo,hi]). Inline: the common
+    // case costs no call.
+    int readInt(int lo, int hi);
     // count values of 0 or 1, read (and rejected) exactly as count calls
     // of readInt(0, 1) would read them, but in bulk: value i into bit at + i
     // of words (bit j of a word at bit j % 64 of word j / 64).
@@ -55,7 +63,10 @@ public:
     // token, so that a rejection by take() names the right one.
     template <class Take>
     void readInts(int lo, int hi, size_t count, Take take);
+    // Nothing but separators may follow: 0, or another token is rejected
+    // (expected: EOF). Call it after the last read, on every accepting road.
     int readEof();
+    // The read text of a rejection: "EOF" for status -1, else the token.
     char* token2str(int status, char* token);
 
 private:
@@ -65,161 +76,6 @@ private:
     bool refill(const unsigned char*& pos, const unsigned char*& end);
     int readIntSlow(int lo, int hi);
 };
-
-namespace frame {
-
-// Only these four separate tokens; every other byte, NUL included, is part
-// of a token. A table: one predictable branch per byte, however the
-// separators are mixed.
-struct SeparatorTable {
-    bool at[256] = {};
-    constexpr SeparatorTable() {
-        at[0x20] = at[0x0a] = at[0x09] = at[0x0d] = true;  // space, LF, tab, CR
-    }
-};
-inline constexpr SeparatorTable separators;
-inline bool isSeparator(unsigned char c) { return separators.at[c]; }
-
-// Line and token numbers stop at INT_MAX rather than overflow: an output of
-// 2 GiB of line feeds is the contestant's to write.
-inline int shownCount(long long n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
-
-// Skips a run of separators, counting its line feeds. The byte after a
-// block's end is a NUL, which stops the run there. A lone separator, the
-// commonest run, is taken here; a longer one by the kernel, 32 bytes at a
-// time (8 for its scalar twin), so a block is followed by 64 readable bytes.
-inline const unsigned char* skipSeparators(const unsigned char* pos, long long& line) {
-    if (!isSeparator(*pos)) return pos;
-    line += *pos == '\n';
-    ++pos;
-    if (!isSeparator(*pos)) return pos;
-    return kernels->skipSeparators(pos, &line);
-}
-
-// The run of digits at p, eight bytes at once and without a branch on its
-// length: how many digits (0 to 8) and the number they make. Reads 8 bytes
-// at p. A byte is a digit when its low seven bits lie in '0'..'9' and its
-// high bit is clear.
-struct DigitRun {
-    int count;
-    uint64_t value;
-};
-
-// The number that the first count (1 to 8) bytes of w, digits, make: the
-// digits moved to the top by shift (8 * (8 - count)) bits, zeros before
-// them, then their low four bits (a digit's value) combined in pairs,
-// fours and eights.
-inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
-    uint64_t d = w << shift;
-    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
-    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
-    return ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
-}
-inline uint64_t digitsValue(uint64_t w, int count) {
-    return shiftedDigitsValue(w, static_cast<unsigned>(64 - 8 * count));
-}
-inline DigitRun digitRun(const unsigned char* p) {
-    uint64_t w;
-    memcpy(&w, p, sizeof w);
-    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
-                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
-                               0x8080808080808080ULL;
-    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
-    return {count, count == 0 ? 0 : digitsValue(w, count)};
-}
-
-struct IntScan {
-    const unsigned char* stop;  // the first byte not taken
-    long long value;
-    bool wellFormed;            // the bytes up to stop are one strict integer
-};
-
-// Strict integer syntax: an optional '-', then at least one digit, no
-// leading zero (0 only as the token "0"), magnitude at most 2147483647, or
-// 2147483648 after '-'. Takes at most 11 bytes ('-' and ten digits), so p
-// needs 12 readable bytes or a non-digit within them.
-inline IntScan scanInt(const unsigned char* p) {
-    const unsigned char* const start = p;
-    const bool negative = *p == '-';
-    p += negative;
-    const unsigned char* const digits = p;
-    const DigitRun run = digitRun(p);
-    p += run.count;
-    long long magnitude = static_cast<long long>(run.value);
-    unsigned digit;
-    while (p - start < 11 && (digit = *p - static_cast<unsigned>('0')) <= 9) {
-        magnitude = magnitude * 10 + digit;
-        ++p;
-    }
-    const long long count = p - digits;
-    // Bitwise, not short-circuit: no branch on the digit's value, which in
-    // an output of random 0/1 values could not be predicted.
-    const bool wellFormed = (count > 0) & ((*digits != '0') | ((count == 1) & !negative)) &
-                            (magnitude <= 2147483647LL + negative);
-    return {p, negative ? -magnitude : magnitude, wellFormed};
-}
-
-}  // namespace frame
-
-// Fast path: a number of one to eight digits, without a sign, and the
-// separator after it are taken in place, eight bytes at once. A number that
-// the block's end cuts meets the NUL there, which is no separator. Anything
-// else (a sign, nine or ten digits, a leading zero, a byte that is no
-// digit, a number cut by the block's end), and every rejection, goes the
-// general way over the same bytes.
-inline int TextFile::readInt(int lo, int hi) {
-    long long line = lineCursor;
-    const unsigned char* const pos = frame::skipSeparators(readPos, line);
-    const frame::DigitRun run = frame::digitRun(pos);  // within the block's padding
-    const unsigned char after = pos[run.count];
-    const long long value = static_cast<long long>(run.value);
-    // lo <= value <= hi as one unsigned comparison; no leading zero but in
-    // "0" itself. Bitwise: no branch on a digit's value.
-    const bool inRange = static_cast<unsigned long long>(value - lo) <=
-                         static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
-    const bool wellFormed = (run.count != 0) & ((pos[0] != '0') | (run.count == 1));
-    if (!(wellFormed & frame::isSeparator(after) & inRange)) {
-        readPos = pos;  // skipping is the same on either path
-        lineCursor = line;
-        return readIntSlow(lo, hi);
-    }
-    lineNo = frame::shownCount(line);
-    tokenNo += tokenNo != INT_MAX;
-    lineCursor = line + (after == '\n');
-    readPos = pos + run.count + 1;
-    return static_cast<int>(value);
-}
-
-// Windows of 64 bytes in view in the block, as the kernels take them
-// (kernels.h: plain numbers in range before anything else); anything else,
-// and every rejection, readInt's, one number at a time.
-template <class Take>
-void TextFile::readInts(int lo, int hi, size_t count, Take take) {
-    constexpr size_t room = frame::intRunRoom;
-    int numbers[room];
-    uint32_t feeds[room];
-    while (count > 0) {
-        if (readEnd - readPos >= 64) {
-            frame::IntRun run{};  // nothing taken unless the kernel says so
-            frame::kernels->intRun(readPos, readEnd, count < room ? count : room, lo, hi, numbers,
-                                   feeds, &run);
-            if (run.consumed > 0) {
-                for (size_t i = 0; i < run.taken; ++i) {
-                    lineNo = frame::shownCount(lineCursor + feeds[i]);
-                    tokenNo += tokenNo != INT_MAX;
-                    take(numbers[i]);
-                }
-                lineCursor += run.feeds;
-                readPos += run.consumed;
-                count -= run.taken;
-                continue;
-            }
-        }
-        take(readInt(lo, hi));
-        --count;
-    }
-}
 
 class InputChecker : public TextFile {
 public:
@@ -241,30 +97,10 @@ size_t readSomeIntsUnchecked(FILE* stream, int* dest, size_t count);
 // can fail the check: the bulk way for a run of trusted numbers that take()
 // tests one group at a time (a gate's four numbers, say).
 template <size_t Group, class Take>
-void readIntGroupsUnchecked(FILE* stream, size_t groups, Take take) {
-    constexpr size_t room = 256 * Group;
-    int numbers[room];
-    size_t have = 0, left = groups * Group;
-    while (left > 0) {
-        const size_t wanted = left < room - have ? left : room - have;
-        size_t got = readSomeIntsUnchecked(stream, numbers + have, wanted);
-        if (got == 0) {
-            numbers[have] = readIntUnchecked(stream);
-            got = 1;
-        }
-        have += got;
-        left -= got;
-        size_t used = 0;
-        for (; used + Group <= have; used += Group) take(numbers + used);
-        memmove(numbers, numbers + used, (have - used) * sizeof(int));
-        have -= used;
-    }
-}
+void readIntGroupsUnchecked(FILE* stream, size_t groups, Take take);
 // count integers, each handed to take(int): groups of one.
 template <class Take>
-void readIntsUnchecked(FILE* stream, size_t count, Take take) {
-    readIntGroupsUnchecked<1>(stream, count, [&](const int* number) { take(*number); });
-}
+void readIntsUnchecked(FILE* stream, size_t count, Take take);
 
 // Malformed trusted data (test input or jury's answer), a read error or a
 // verdict that can't be written: not a verdict. The message, one line, goes
@@ -275,9 +111,10 @@ constexpr int judgeErrorStatus = 3;
 
 // A growable array of plain values for a checker's data. It grows with
 // what has been read, so memory follows the data and never a count that a
-// file declares; growing remaps pages instead of copying them, and large
-// arrays are backed by huge pages where the kernel offers them, which spares
-// most page faults. An allocation that fails is a checker failure.
+// file declares; on Linux growing remaps pages instead of copying them,
+// and large arrays are backed by huge pages where the kernel offers them,
+// which spares most page faults. An allocation that fails is a checker
+// failure.
 void* growArray(void* data, size_t bytes, size_t newBytes);
 template <class T>
 struct GrowArray {
@@ -298,10 +135,5 @@ struct GrowArray {
     T& operator[](size_t i) { return data[i]; }
 };
 
-// "ERROR" or "WRONG\n": the message form, fixed by which of the two
-// header objects the program links.
-extern const char verdictHeader[];
-
-// The bytes of a file one read takes, at most 65536: block_size.cpp's,
-// or the fuzz build's own.
-extern const size_t readBlockSize;
+// The inline fast paths and templates declared above.
+#include "reader_inline.h"

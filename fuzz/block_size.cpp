@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "seams.h"
 
 // A few dozen bytes a read: every fuzzed file crosses many block ends, a
 // number or a token split at every offset, in the contestant's output and

@@ -4,6 +4,7 @@
 // run's state is reset, for every target that runs a frame checker.
 #include "harness.h"
 #include "interface.h"
+#include "seams.h"
 #include "text_file.h"
 
 void saveTaskState();

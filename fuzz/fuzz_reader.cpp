@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "harness.h"
+#include "seams.h"
 #include "text_file.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "harness.h"
+#include "seams.h"
 #include "text_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 namespace interfaces {
-// Each interface's own: its name ("native", "kattis", ...) and its command
+// Each interface's own: its name (as the list names it) and its command
 // line after the program, as the usage line shows it.
 extern const char name[];
 extern const char usageArguments[];

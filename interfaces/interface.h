@@ -3,7 +3,7 @@
 // outcome (accepted, rejected with a text, checker failure) leaves the
 // process. There is one definition of these per judging system's
 // convention, and a program is built with one of them by the object it
-// links (native, kattis, cms, testlib or ejudge). The checkers know none
+// links (the one list of them: CMakeLists.txt's checker_interface lines). The checkers know none
 // of them; they hand over the texts their native form writes.
 #pragma once
 

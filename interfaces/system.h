@@ -1,6 +1,6 @@
-// What the interfaces of the judging systems (kattis, cms, testlib, ejudge)
-// share: one exit status for every checker failure, which none of them
-// takes for a verdict, and a one-line message for it where the system looks.
+// What the interfaces of the judging systems (all but native) share: one
+// exit status for every checker failure, which none of them takes for a
+// verdict, and a one-line message for it where the system looks.
 #pragma once
 
 namespace interfaces {

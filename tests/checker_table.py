@@ -13,9 +13,10 @@ a verdict is run twice more, on the same output laid out so that the
 reader takes another road to the same verdict (see variants()).
 
 The rows are written for the native interface. When the programs were
-built for another (CHECKERS_INTERFACE set to kattis, cms, testlib or
-ejudge), each row is mapped to what that interface must do with the same
-files: the same texts, moved (see for_interface()).
+built for another (CHECKERS_INTERFACE set to another name of the build's
+interfaces.txt), each row is mapped to what that interface must do with the
+same files: the same texts, moved, as its table in tests/interface_tables/
+says (see for_interface()).
 """
 import concurrent.futures
 import importlib.util
@@ -241,7 +242,8 @@ def variants(case):
 
 
 INTERFACE = os.environ.get("CHECKERS_INTERFACE", "native")
-# Windows programs, run through CHECKERS_RUNNER (wine).
+# Windows programs, run through CHECKERS_RUNNER (wine); the runner can be
+# another (tests/in_chroot.sh) for Linux programs too.
 WINDOWS = os.environ.get("CHECKERS_PLATFORM") == "windows"
 RUNNER = os.environ.get("CHECKERS_RUNNER", "").split()
 
@@ -260,7 +262,6 @@ WINDOWS_LEFT_OUT = [
      and any(content is DIRECTORY for content in case.files.values())),
 ]
 VERSION = os.environ.get("CHECKERS_VERSION", "")
-FAILURE = 3  # every checker failure's status in the judging systems' interfaces
 READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: (Int|EOF), read: ")
 
 
@@ -270,86 +271,41 @@ def malformed(text):
     return bool(READER_FORM.match(text)) or text == b"Incorrect output format"
 
 
-def cms_text(text):
-    """A text as the cms build writes it on standard error: one line (the
-    final line feed dropped, the others made spaces) of printable ASCII,
-    every other byte, and '\\' and '%', written as \\xNN."""
-    if text.endswith(b"\n"):
-        text = text[:-1]
-    escaped = b"".join(bytes([c]) if 0x20 <= c <= 0x7e and c not in b"\\%" else b"\\x%02X" % c
-                       for c in text.replace(b"\n", b" "))
-    return escaped + b"\n"
-
-
-# The testlib way of calling a checker, with each system's statuses:
-# (accepted, wrong answer, the output's form, checker failure).
-TESTLIB_STATUSES = {"testlib": (0, 1, 2, 3), "ejudge": (0, 5, 4, 6)}
+def interface_table():
+    """The table of INTERFACE (tests/interface_tables/INTERFACE.py): how a
+    native row maps to it, and its own rows."""
+    import importlib
+    return importlib.import_module("interface_tables." + INTERFACE)
 
 
 def for_interface(case):
     """The row as the programs of INTERFACE must take it, or None when it has
     no counterpart there (a wrong call, or a file the interface can't be
-    handed): those are the interface's own rows.
-
-    kattis: P INPUT ANSWER FEEDBACK_DIR < OUTPUT; accepted 42, rejected 43
-      with the text in FEEDBACK_DIR/judgemessage.txt; a checker failure
-      exits 3 with its message on standard error and in
-      FEEDBACK_DIR/judgeerror.txt.
-    cms: P INPUT ANSWER OUTPUT; 1.0 or 0.0 on standard output, the text as
-      one line of printable ASCII on standard error (translate:success when
-      accepted), exit 0; a failure exits 3 with its message so written.
-    testlib, ejudge: P INPUT OUTPUT ANSWER; the text on standard error, the
-      system's status for an acceptance, a wrong answer or the output's
-      form (see TESTLIB_STATUSES)."""
+    handed): those are the interface's own rows. The same files, the same
+    texts, moved as the interface's table says: its call (the command
+    line, where the output comes from), and what becomes of an acceptance,
+    a rejection and a checker failure."""
     if INTERFACE == "native" or not case.native:
         return case
     if len(case.args) != 3:
         return None
-    i, o, a = case.args
+    table = interface_table()
     rejected = case.status == 1 and case.stdout != b""
     accepted = case.status == 0
     mapped = Case.__new__(Case)
     mapped.__dict__.update(case.__dict__)
     mapped.files = dict(case.files)
     mapped.expect_files = dict(case.expect_files)
-    if INTERFACE == "kattis":
-        if case.verdict_to is not None or not isinstance(case.files.get(o), bytes):
-            return None  # no verdict on standard output; no such file to take input from
-        mapped.args = [i, a, "feedback"]
-        mapped.stdin = ("file", o)
-        mapped.files["feedback"] = DIRECTORY
-        order = [i, a]
-    elif INTERFACE == "cms":
-        mapped.args = [i, a, o]
-        order = [i, a, o]
-    else:
-        if case.verdict_to is not None:
-            return None  # the verdict goes to standard error
-        order = [i, o, a]
-    text = cms_text if INTERFACE == "cms" else (lambda t: t)
-    statuses = TESTLIB_STATUSES.get(INTERFACE)
-    failure = statuses[3] if statuses else FAILURE
+    order = table.call(case, mapped)
+    if order is None:
+        return None
     mapped.stdout, mapped.stderr = b"", b""
-    if case.verdict_to is not None:  # cms: the score can't be written
-        mapped.status, mapped.stderr = failure, text(case.stderr)
+    if case.verdict_to is not None:  # an interface that writes a score on standard output
+        mapped.status, mapped.stderr = table.FAILURE, table.text(case.stderr)
     elif accepted:
-        mapped.status, mapped.stdout, mapped.stderr = {
-            "kattis": (42, b"", b""), "cms": (0, b"1.0\n", b"translate:success\n")
-        }.get(INTERFACE, (0, b"", case.stdout))
-        if INTERFACE == "kattis":
-            mapped.expect_files["feedback/judgemessage.txt"] = None
-            mapped.expect_files["feedback/judgeerror.txt"] = None
+        table.accepted(mapped, case)
     elif rejected:
-        if INTERFACE == "kattis":
-            mapped.status = 43
-            mapped.expect_files["feedback/judgemessage.txt"] = case.stdout
-            mapped.expect_files["feedback/judgeerror.txt"] = None
-        elif INTERFACE == "cms":
-            line = cms_text(case.stdout) if case.cms is None else case.cms + b"\n"
-            mapped.status, mapped.stdout, mapped.stderr = 0, b"0.0\n", line
-        else:
-            mapped.status = statuses[2] if malformed(case.stdout) else statuses[1]
-            mapped.stderr = case.stdout
+        table.rejected(mapped, case, malformed(case.stdout))
     else:
         message = case.stderr
         if case.stderr.startswith(b"can't open: "):
@@ -362,10 +318,7 @@ def for_interface(case):
             if culprit is None:
                 return None
             message = b"can't open: %s\n" % culprit.encode()
-        mapped.status, mapped.stderr = failure, text(message)
-        if INTERFACE == "kattis":
-            mapped.expect_files["feedback/judgemessage.txt"] = None
-            mapped.expect_files["feedback/judgeerror.txt"] = message
+        table.failed(mapped, message)
     return mapped
 
 
@@ -444,7 +397,7 @@ def run_case(case, dirs, vm_file=None, attempt=1):
             out.seek(0)
             err.seek(0)
             got_out, got_err = out.read(), err.read()
-            if RUNNER and attempt < 3 and (
+            if WINDOWS and attempt < 3 and (
                     any(said in got_out + got_err for said in WINE_DID_NOT_START)
                     or got_out == got_err == b"" and (case.stdout or case.stderr)):
                 # wine itself fails to start a program now and then under
@@ -549,7 +502,7 @@ def main(cases):
             cases = [case for case in cases if not applies(case)]
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
-    if RUNNER:
+    if WINDOWS:
         make_wine_prefix()
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
     workers = int(os.environ.get("CHECKERS_TABLE_THREADS", min(8, os.cpu_count() or 1)))

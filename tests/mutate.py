@@ -18,7 +18,7 @@ Two sets of faults:
 The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
 use it; one in the frame's shared files, in the scalar build too (and in
-the ejudge and kattis builds, for the files that tell the interfaces a
+every interface's build, for the files that tell the interfaces a
 rejection's kind and open the files they name); one in a kernel (or the
 windows' logic they share), against its twin first (tests/twins_cases.py).
 With `--sanitize`, one that the plain builds let through is tried in a
@@ -52,10 +52,12 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import interface_list  # noqa: E402
 import mutants  # noqa: E402
 
-FRAME = "checker_frame/text_file.h"
-FRAME_CPP = "checker_frame/text_file.cpp"
+# A fault of the frame names the frame's folder: it is planted in the one
+# file of it that holds its text, wherever a refactor moved that.
+FRAME = FRAME_CPP = "checker_frame/"
 MAIN = "checker_frame/main.cpp"
 NATIVE = "interfaces/native.cpp"
 
@@ -68,7 +70,7 @@ FAULTS = [
       ("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
     ("fast path: range off by one at the high end", FRAME,
      [("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
-    ("fast path: lineNo after the token's line feed", FRAME,
+    ("fast path: lineNo after the token's line feed", "checker_frame/reader_inline.h",
      [("lineNo = frame::shownCount(line);", "lineNo = frame::shownCount(line + (after == '\\n'));")]),
     ("fast path: token not counted", FRAME,
      [("    tokenNo += tokenNo != INT_MAX;\n    lineCursor = line", "    lineCursor = line")]),
@@ -165,6 +167,10 @@ class Failure(Exception):
 class HandFault:
     def __init__(self, what, path, edits):
         self.what, self.path, self.edits = what, path, edits
+        if path.endswith("/"):
+            holding = [p for p in mutants.shipped_files(ROOT) if p.startswith(path)
+                       and open(os.path.join(ROOT, p)).read().count(edits[0][0]) == 1]
+            self.path = holding[0] if len(holding) == 1 else path + "?"
 
     def apply(self, text):
         for old, new in self.edits:
@@ -208,13 +214,29 @@ def read_programs(build):
     return programs
 
 
+def listed_interfaces():
+    """CMake's one list of interfaces (interfaces.txt of a configure made
+    for it): the names, and each interface file's users (a header by its
+    source's name)."""
+    folder = tempfile.mkdtemp(prefix="mutate-list-")
+    try:
+        done = subprocess.run(["cmake", "-S", ROOT, "-B", folder, "-DCHECKERS_STATIC=OFF"],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            raise SystemExit("mutate.py: cmake failed: " + done.stderr.strip())
+        listed = interface_list.read(folder)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    used_by = {}
+    for name, _, files in listed:
+        for file in files:
+            for each in (file, file[:-len(".cpp")] + ".h"):
+                used_by.setdefault(each, []).append(name)
+    return [name for name, _, _ in listed], used_by
+
+
 # The interfaces whose builds a fault in an interface's file is tried in.
-INTERFACES = ["native", "kattis", "cms", "testlib", "ejudge"]
-USED_BY = {"native.cpp": ["native"], "kattis.cpp": ["kattis"], "cms.cpp": ["cms"],
-           "testlib.cpp": ["testlib"], "ejudge.cpp": ["ejudge"],
-           "testlib_call.cpp": ["testlib", "ejudge"], "testlib_call.h": ["testlib", "ejudge"],
-           "system.cpp": ["kattis", "cms", "testlib", "ejudge"],
-           "system.h": ["kattis", "cms", "testlib", "ejudge"]}
+INTERFACES, USED_BY = listed_interfaces()
 
 
 # The frame's files that only a build without the vector kernels runs, and
@@ -228,10 +250,12 @@ KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
 TWINS = "tests/twins_cases.py"
 # The frame's files that hand the interfaces what a rejection is, and open
 # the files as each interface names them: only the systems that tell a
-# malformed output from a wrong one (ejudge's statuses) show a fault in the
-# first, and only kattis's, whose output is standard input, one in the way
-# a missing path is handled.
-INTERFACE_FACING = {"checker_frame/text_file.cpp", "checker_frame/main.cpp"}
+# malformed output from a wrong one show a fault in the first, and only one
+# whose output is standard input one in the way a missing path is handled;
+# so a survivor of the native and scalar builds is tried in every
+# interface's.
+INTERFACE_FACING = {"checker_frame/verdicts.cpp", "checker_frame/text_file.cpp",
+                    "checker_frame/main.cpp"}
 
 
 def builds_for(path):
@@ -243,7 +267,7 @@ def builds_for(path):
     if path in SCALAR_ONLY:
         return ["scalar"]
     if path in INTERFACE_FACING:
-        return ["native", "scalar", "ejudge", "kattis"]
+        return ["native", "scalar"] + [i for i in INTERFACES if i != "native"]
     if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
         return ["native", "scalar"]
     if not path.startswith("interfaces/"):

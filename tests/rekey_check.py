@@ -55,7 +55,7 @@ def main():
             passed += 1
             print("%s: %d entries re-keyed, all %d still generated" % (name, changed, total))
     # A real change of a reviewed site: its operator edited, not renamed.
-    entry = next(e for e in lists[0] if e[0] == "checker_frame/text_file.h" and e[3] == "<=")
+    entry = next(e for e in lists[0] if "shownCount(long long n)" in e[1] and e[3] == "<=")
     edited = dict(texts)
     edited[entry[0]] = edited[entry[0]].replace(entry[1], entry[1].replace(" < ", " > ", 1), 1)
     _, unresolved = rekey([entry], texts, edited)

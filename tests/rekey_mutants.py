@@ -7,8 +7,9 @@ stale entry is followed to where its line went, when that is certain:
 - within its file, a line of an unchanged run, or of a changed run of the
   same length whose line has the same shape (its tokens, every name one
   placeholder: what a rename leaves alone);
-- to a line added in any file, when exactly one added line has the old
-  line's shape (a move, as when a file is split).
+- to a line added in any file that has the old line's shape: the one
+  such line, or of several the one whose neighbours are clearly the most
+  like the old line's (a block moved whole, as when a file is split).
 
 The site is the same token of the line (its column follows the renames
 before it) with the same replacement, and must still be generated. What
@@ -95,6 +96,20 @@ def added_lines(old_texts, new_texts):
     return added
 
 
+def context(lines, i, reach=4):
+    return [line.strip() for line in lines[max(0, i - reach):i + reach + 1]]
+
+
+def closest(old_lines, i, places, new_split):
+    """Of several added lines alike, the one whose neighbours are most like
+    the old line's (a block moved with its line), when one clearly is."""
+    around = context(old_lines, i)
+    scored = sorted(((difflib.SequenceMatcher(None, around, context(new_split[p], j)).ratio(),
+                      (p, j)) for p, j in places), reverse=True)
+    best, second = scored[0][0], scored[1][0]
+    return [scored[0][1]] if best >= 0.5 and best > second else places
+
+
 def site_token(line, column):
     """The index of the token at column of the stripped line, or None."""
     for k, (_, _, start) in enumerate(line_tokens(line)):
@@ -129,6 +144,8 @@ def rekey(entries, old_texts, new_texts):
                 if added is None:
                     added = added_lines(old_texts, new_texts)
                 places = [(p, j) for p, j in added if shape(new_split[p][j]) == shape(old_line)]
+                if len(places) > 1:
+                    places = closest(old_lines, i, places, new_split)
             if len(places) == 1 and k is not None:
                 new_path, j = places[0]
                 new_line = new_split[new_path][j].strip()

@@ -2,7 +2,10 @@
 (64- and 32-bit, native and testlib interface), each build tested by the
 whole suite under wine, the four at once.
 
-Usage: windows_builds.py JOBS
+Usage: windows_builds.py BUILD JOBS
+The interfaces are those of BUILD's list (interfaces.txt) that are built
+for Windows: build-windows-ARCH for native, build-windows-ARCH-NAME for
+the others.
 Each build has a wine prefix of its own (BUILD/wine, as its tests set it),
 so that each has its own wineserver. Ends with
 "N passed, N failed" over the builds' suites; exits 1 on any failure."""
@@ -12,10 +15,12 @@ import shutil
 import subprocess
 import sys
 
-BUILDS = [("build-windows-x86_64", "x86_64", "native"),
-          ("build-windows-x86_64-testlib", "x86_64", "testlib"),
-          ("build-windows-i686", "i686", "native"),
-          ("build-windows-i686-testlib", "i686", "testlib")]
+import interface_list  # noqa: E402
+
+
+def builds(build):
+    return [("build-windows-%s%s" % (arch, "" if name == "native" else "-" + name), arch, name)
+            for arch in ("x86_64", "i686") for name in interface_list.names(build, "windows")]
 
 
 def run(command, **kw):
@@ -41,7 +46,10 @@ def build(entry, jobs):
 
 
 def main():
-    jobs = int(sys.argv[1]) if len(sys.argv) > 1 else os.cpu_count() or 2
+    if len(sys.argv) != 3:
+        raise SystemExit("usage: windows_builds.py BUILD JOBS")
+    listed = builds(sys.argv[1])
+    jobs = int(sys.argv[2])
     missing = [t for t in ("x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++", "wine")
                if shutil.which(t) is None]
     if missing:
@@ -49,14 +57,14 @@ def main():
               % ", ".join(missing))
         sys.exit(1)
     failed = 0
-    with concurrent.futures.ThreadPoolExecutor(len(BUILDS)) as pool:
-        for (folder, arch, interface), problem in pool.map(lambda e: build(e, jobs), BUILDS):
+    with concurrent.futures.ThreadPoolExecutor(len(listed)) as pool:
+        for (folder, arch, interface), problem in pool.map(lambda e: build(e, jobs), listed):
             if problem is None:
                 print("%s (%s, %s): the whole suite passed under wine" % (folder, arch, interface))
             else:
                 failed += 1
                 print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))
-    print("%d passed, %d failed" % (len(BUILDS) - failed, failed))
+    print("%d passed, %d failed" % (len(listed) - failed, failed))
     sys.exit(1 if failed else 0)
 
 

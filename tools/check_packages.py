@@ -49,7 +49,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 import make_packages  # noqa: E402  (the tasks and their examples, as the packages took them)
-from checker_table import cms_text  # noqa: E402
+from interface_tables.cms import text as cms_text  # noqa: E402
 
 NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
 LEGACY_KEYS = {"problem_format_version", "type", "name", "uuid", "author", "source",

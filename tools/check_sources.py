@@ -7,7 +7,8 @@ Usage: check_sources.py BUILD_DIR
 - Each is compiled with g++ -O2 at -std=gnu++17, gnu++20 and gnu++23, with
   and without -static, and with clang++ -O2 at gnu++17 and gnu++20, all
   with -Wall -Wextra -Werror.
-- The sources of the native and testlib interfaces are also compiled for
+- The sources of the interfaces CMake lists for Windows (native and
+  testlib) are also compiled for
   Windows with MinGW-w64 g++, 64- and 32-bit, -O2 -static at gnu++17 and
   gnu++20 (tools/install-windows-tools.sh installs the compilers; without
   them those lines are left out, saying so, unless
@@ -26,19 +27,25 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tests"))
+import interface_list  # noqa: E402
+
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 FLAG_SETS = [("g++", ["-std=%s" % std] + static)
              for std in ("gnu++17", "gnu++20", "gnu++23") for static in ([], ["-static"])]
 FLAG_SETS += [("clang++", ["-std=gnu++17"]), ("clang++", ["-std=gnu++20"])]
 SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
-WINDOWS_INTERFACES = ("native", "testlib")
 # (compiler, wine's loader for it)
 WINDOWS_COMPILERS = [("x86_64-w64-mingw32-g++", "/usr/lib/wine/wine64"),
                      ("i686-w64-mingw32-g++", "/usr/lib/wine/wine")]
 WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
                      for compiler, _ in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
-WINDOWS_SUITES = [("x86_64-w64-mingw32-g++", "testlib", "gnu++17"),
-                  ("i686-w64-mingw32-g++", "native", "gnu++20")]
+# Two suites on them: between them each word size and standard, and the
+# first and last interface of the list.
+def windows_suites(interfaces):
+    return [("x86_64-w64-mingw32-g++", interfaces[-1], "gnu++17"),
+            ("i686-w64-mingw32-g++", interfaces[0], "gnu++20")]
 
 
 def compile_one(job):
@@ -85,6 +92,7 @@ def main():
         sources = [line.split() for line in f if line.strip()]
     out = os.path.join(build, "sources_bin")
     shutil.rmtree(out, ignore_errors=True)
+    windows_interfaces = interface_list.names(build, "windows")
     windows = all(shutil.which(c) for c, _ in WINDOWS_COMPILERS) and shutil.which("wine")
     if not windows:
         print("Windows compilers or wine not found (tools/install-windows-tools.sh): "
@@ -94,7 +102,7 @@ def main():
             sys.exit(1)
     jobs = []
     for interface, program, source in sources:
-        flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in WINDOWS_INTERFACES
+        flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in windows_interfaces
                                  else [])
         for compiler, flags in flag_sets:
             tag = "-".join([compiler] + [f.lstrip("-").replace("std=", "") for f in flags])
@@ -121,7 +129,7 @@ def main():
     with open(os.path.join(build, "test_bin", "programs.txt")) as f:
         listing += f.read()
     runs = []
-    for compiler, interface, std in WINDOWS_SUITES if windows else []:
+    for compiler, interface, std in windows_suites(windows_interfaces) if windows else []:
         loader = dict(WINDOWS_COMPILERS)[compiler]
         bin_dir = os.path.join(out, interface, "%s-%s-static" % (compiler, std))
         with open(os.path.join(bin_dir, "programs.txt"), "w") as f:

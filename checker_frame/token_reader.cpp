@@ -1,0 +1,129 @@
+// The token reader: the contestant's output, read strictly, one token or
+// a window of 64 bytes at a time.
+#include "text_file.h"
+
+#include <cstdio>
+
+#include "frame_internal.h"
+
+namespace {
+// The block of the contestant's output being read.
+unsigned char answerBuffer[frame::blockSize + frame::padding];
+}  // namespace
+
+int TextFile::getToken(char* dest, int capacity) {
+    int length;
+    return getToken(dest, capacity, &length);
+}
+
+// Takes the next block of the contestant's output; false at its end.
+bool TextFile::refill(const unsigned char*& pos, const unsigned char*& end) {
+    const size_t got = frame::readBlock(answerFile, answerBuffer, "contestant's output");
+    if (got == 0) return false;
+    pos = answerBuffer;
+    end = answerBuffer + got;
+    return true;
+}
+
+int TextFile::getToken(char* dest, int capacity, int* length) {
+    // Locals in the loops: the compiler keeps them in registers.
+    const unsigned char* pos = readPos;
+    const unsigned char* end = readEnd;
+    long long line = lineCursor;
+    for (;;) {
+        pos = frame::skipSeparators(pos, line);
+        if (pos != end) break;  // a token's first byte
+        if (!refill(pos, end)) {
+            readPos = readEnd = pos;
+            lineCursor = line;
+            dest[0] = '\0';
+            *length = 0;
+            return -1;
+        }
+    }
+    lineNo = frame::shownCount(line);
+    int n = 0;
+    dest[n++] = static_cast<char>(*pos++);
+    // At capacity-1 bytes the token is cut without reading another byte.
+    while (n < capacity - 1 && (pos != end || refill(pos, end))) {
+        const unsigned char c = *pos++;
+        if (frame::isSeparator(c)) {  // consumed with the token
+            line += c == '\n';
+            break;
+        }
+        dest[n++] = static_cast<char>(c);
+    }
+    dest[n] = '\0';
+    *length = n;
+    tokenNo += tokenNo < INT_MAX;
+    readPos = pos;
+    readEnd = end;
+    lineCursor = line;
+    return 0;
+}
+
+// The general way of readInt: every token the fast path leaves, and every
+// rejection, with its exact message.
+int TextFile::readIntSlow(int lo, int hi) {
+    char token[100];
+    int length;
+    if (getToken(token, sizeof token, &length) == -1) err("Int", token2str(-1, token));
+    const unsigned char* const bytes = reinterpret_cast<unsigned char*>(token);
+    const frame::IntScan scan = frame::scanInt(bytes);  // stops at the NUL after the token at the latest
+    if (!scan.wellFormed || scan.stop != bytes + length) err("Int", token);
+    if (scan.value < lo || scan.value > hi) {
+        char range[100];
+        snprintf(range, sizeof range, "Int[%d,%d]", lo, hi);
+        err(range, token);
+    }
+    return static_cast<int>(scan.value);
+}
+
+int TextFile::readEof() {
+    char token[100];
+    if (getToken(token, sizeof token) == -1) return 0;
+    err("EOF", token2str(0, token));
+}
+
+// A window of 64 bytes in view in the block at a time, as the kernels take
+// it (kernels.h: lone 0 and 1 tokens before anything else): their values
+// stored at once, their tokens counted, the line of the last one from the
+// line feeds before it, and the separator after it consumed as readInt
+// would. Whatever a window doesn't take, and every rejection, is readInt's,
+// one value at a time.
+void TextFile::readBits(uint64_t* words, size_t at, size_t count) {
+    while (count > 0) {
+        if (readEnd - readPos >= 64) {
+            frame::BoolRun run{};  // nothing taken unless the kernel says so
+            frame::kernels->boolRun(readPos, readEnd, count, words, at, &run);
+            if (run.consumed > 0) {
+                if (run.taken > 0) {
+                    lineNo = frame::shownCount(lineCursor + run.feedsBefore);
+                    tokenNo = static_cast<size_t>(INT_MAX - tokenNo) < run.taken
+                                  ? INT_MAX : tokenNo + static_cast<int>(run.taken);
+                    at += run.taken;
+                    count -= run.taken;
+                }
+                lineCursor += run.feeds;
+                readPos += run.consumed;
+                continue;
+            }
+        }
+        const uint64_t value = static_cast<uint64_t>(readInt(0, 1));
+        words[at / 64] = (words[at / 64] & ~(uint64_t{1} << at % 64)) | value << at % 64;
+        ++at;
+        --count;
+    }
+}
+
+char* TextFile::token2str(int status, char* token) {
+    static char buf[1024];
+    memset(buf, 0, sizeof buf);
+    if (status == -1)
+        strcpy(buf, "EOF");
+    else if (status == 0)
+        strncpy(buf, token, sizeof buf - 1);
+    else
+        strcpy(buf, "UNKNOWN");
+    return buf;
+}

@@ -1,0 +1,40 @@
+// The verdicts: a rejection's line, the acceptance and a checker failure's
+// message, each handed to the program's interface, which ends the process.
+#include "text_file.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "interface.h"
+#include "seams.h"
+
+namespace {
+// A rejection's whole text: the header, at most 1000 bytes of a checker's
+// message, or 100 of the expected text and 1023 of the read one.
+char verdictText[2048];
+}  // namespace
+
+void TextFile::error(const char* message) {
+    snprintf(verdictText, sizeof verdictText, "%s[line:%d] %s\n", verdictHeader, lineNo, message);
+    leaveRejected(verdictText, Rejection::wrong);
+}
+
+// A range text names a well-formed number outside its range: a wrong
+// answer. "Int" and "EOF" name the output's form.
+void TextFile::err(const char* expected, const char* read) {
+    snprintf(verdictText, sizeof verdictText, "%s[line:%d,token:%d] expected: %s, read: %s\n",
+             verdictHeader, lineNo, tokenNo, expected, read);
+    const bool range = strncmp(expected, "Int[", 4) == 0;
+    leaveRejected(verdictText, range ? Rejection::wrong : Rejection::malformed);
+}
+
+void TextFile::accept() { writeAcceptance("OK\n"); }
+
+void judgeError(const char* format, ...) {
+    char message[1024];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    leaveFailure(message);
+}

@@ -1,0 +1,7 @@
+"""native: the rows are written for it; it has no rows of its own beyond
+the shared ones (interface_cases.py)."""
+USAGE = b"TEST_INPUT CONTESTANT_OUTPUT JURY_ANSWER"
+
+
+def rows():
+    return []
