@@ -44,10 +44,9 @@ void* platform::growMemory(void* data, size_t bytes, size_t newBytes) {
     return grown;
 }
 
-size_t platform::programName(const char* path, const char** name) {
+const char* platform::programName(char* path) {
     const char* const slash = strrchr(path, '/');
-    *name = slash != nullptr ? slash + 1 : path;
-    return strlen(*name);
+    return slash != nullptr ? slash + 1 : path;
 }
 
 int platform::openFolder(const char* path) {
@@ -110,14 +109,13 @@ void* platform::growMemory(void* data, size_t, size_t newBytes) {
     return realloc(data, newBytes);
 }
 
-size_t platform::programName(const char* path, const char** name) {
-    const char* start = path;
-    for (const char* p = path; *p != '\0'; ++p)
+const char* platform::programName(char* path) {
+    char* start = path;
+    for (char* p = path; *p != '\0'; ++p)
         if (*p == '/' || *p == '\\' || *p == ':') start = p + 1;
-    size_t length = strlen(start);
-    if (length > 4 && _stricmp(start + length - 4, ".exe") == 0) length -= 4;
-    *name = start;
-    return length;
+    const size_t length = strlen(start);
+    if (length > 4 && _stricmp(start + length - 4, ".exe") == 0) start[length - 4] = '\0';
+    return start;
 }
 
 int platform::openFolder(const char* path) {

@@ -16,9 +16,9 @@ namespace platform {
 // placed and backed however the platform does it best.
 void* growMemory(void* data, size_t bytes, size_t newBytes);
 
-// The name a program was called by, from argv[0]: its last part, without
-// Windows's ".exe". Sets *name to where it starts and returns its length.
-size_t programName(const char* path, const char** name);
+// The name a program was called by, from argv[0] (path): its last part,
+// without Windows's ".exe", which is cut off in place.
+const char* programName(char* path);
 
 // A folder opened once, for the files written in it later: -1 when it
 // can't be opened as a folder. here: the current folder.

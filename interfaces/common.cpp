@@ -8,18 +8,13 @@
 #include "platform.h"
 
 namespace {
-const char* called = "checker";
+char unnamed[] = "checker";
+char* called = unnamed;
 }  // namespace
 
 namespace interfaces {
 
-const char* calledName() {
-    static char shown[256];
-    const char* name;
-    const size_t length = platform::programName(called, &name);
-    snprintf(shown, sizeof shown, "%.*s", static_cast<int>(length < 255 ? length : 255), name);
-    return shown;
-}
+const char* calledName() { return platform::programName(called); }
 
 bool writeUsage(void* stream) {
     return fprintf(static_cast<FILE*>(stream), "usage: %s %s\n", calledName(), usageArguments) > 0;

@@ -500,6 +500,10 @@ def main(cases):
             if count:
                 left_out.append("left out on Windows: %d rows: %s" % (count, reason))
             cases = [case for case in cases if not applies(case)]
+        unmeasured = sum(case.max_rss_kib is not None for case in cases)
+        if unmeasured:
+            left_out.append("not measured on Windows: the peak memory of %d rows (wine's own"
+                            " pages would be counted); the rows run" % unmeasured)
     cases = [run for case in cases for run in [case] + variants(case)]
     cases = [mapped for mapped in map(for_interface, cases) if mapped is not None]
     if WINDOWS:

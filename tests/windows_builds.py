@@ -64,6 +64,7 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))
+    print("no twins table on Windows: its programs take the scalar kernels alone")
     print("%d passed, %d failed" % (len(listed) - failed, failed))
     sys.exit(1 if failed else 0)
 
