@@ -258,6 +258,12 @@ INTERFACE_FACING = {"checker_frame/verdicts.cpp", "checker_frame/text_file.cpp",
                     "checker_frame/main.cpp"}
 
 
+# The platform's calls: the frame's programs and every interface use them
+# (the verdict files, the called name), so they are tried as an
+# interface's file is, in every interface's build.
+PLATFORM = {"checker_frame/platform.cpp", "checker_frame/platform.h"}
+
+
 def builds_for(path):
     """The builds (interface, or "scalar": native without the vector
     kernels) a fault in path is tried in, in order. The rest of the frame
@@ -266,6 +272,8 @@ def builds_for(path):
     lets it through."""
     if path in SCALAR_ONLY:
         return ["scalar"]
+    if path in PLATFORM:
+        return INTERFACES
     if path in INTERFACE_FACING:
         return ["native", "scalar"] + [i for i in INTERFACES if i != "native"]
     if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
@@ -346,9 +354,9 @@ class Worker:
         task_tables = [f + "/cases.py" for f in tasks]
         if path in KERNELS:
             return [TWINS, "tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
-        if folder == "checker_frame":
+        if folder == "checker_frame" and path not in PLATFORM:
             return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
-        if folder == "interfaces":
+        if folder == "interfaces" or path in PLATFORM:
             return (["tests/interface_cases.py", "tests/frame_cases.py", "tests/hostile_cases.py"]
                     + task_tables)
         return [folder + "/cases.py", "tests/hostile_cases.py"]
