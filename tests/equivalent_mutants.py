@@ -639,9 +639,9 @@ EQUIVALENT = [
      'w read unset (undefined): g++ takes it for 0, which holds no separator, and clang drops the word loop; either way the word test fails and the skip goes byte by byte, to the same place and count; no build of ours has a sanitizer that sees unset reads'),
     ('interfaces/cms.cpp', 'if (used + 5 > sizeof line) {  // room for \\xNN and the final line feed', 9, '-',
      'below 5 bytes the difference wraps round and flushes, so the buffer never holds more than one byte or escape: the line is written in pieces of at most four bytes, the same bytes'),
-    ('checker_frame/platform.h', 'constexpr int here = -1000;', 23, '999',
+    ('checker_frame/platform.h', 'constexpr int here = -1000;', 22, '999',
      "a marker no folder number can be: openFolder returns -1 or a descriptor (Linux) or 0..3 (Windows), and any other negative value is as foreign"),
-    ('checker_frame/platform.h', 'constexpr int here = -1000;', 23, '1001',
+    ('checker_frame/platform.h', 'constexpr int here = -1000;', 22, '1001',
      "a marker no folder number can be: openFolder returns -1 or a descriptor (Linux) or 0..3 (Windows), and any other negative value is as foreign"),
 ]
 
