@@ -8,6 +8,8 @@ set(CMAKE_SYSTEM_PROCESSOR ${CHECKERS_MINGW_ARCH})
 set(CMAKE_CXX_COMPILER ${CHECKERS_MINGW_ARCH}-w64-mingw32-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/${CHECKERS_MINGW_ARCH}-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+# -O2, as the judging systems compile Windows checkers.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2")
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # wine's own loader for this word size: the wine command tries the other

@@ -16,9 +16,9 @@ Usage: check_sources.py BUILD_DIR
 - The programs compiled at gnu++17 and at gnu++23 are run through every
   table of BUILD_DIR's suite (as CTest lists it), with CHECKERS_INTERFACE
   set to their interface: the tables' own mapping, no rows of this file.
-  So are two of the Windows sets, under wine, between them each word size,
-  interface and standard: 64-bit testlib at gnu++17, 32-bit native at
-  gnu++20 (make windows runs the suite on all four builds of CMake's).
+  The Windows programs' suite is make windows': its programs are these
+  same one-file sources, compiled alone for each word size and interface
+  (under wine, the whole suite on each).
 Ends with "N passed, N failed"; exits 1 on any failure."""
 import concurrent.futures
 import json
@@ -36,16 +36,9 @@ FLAG_SETS = [("g++", ["-std=%s" % std] + static)
              for std in ("gnu++17", "gnu++20", "gnu++23") for static in ([], ["-static"])]
 FLAG_SETS += [("clang++", ["-std=gnu++17"]), ("clang++", ["-std=gnu++20"])]
 SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
-# (compiler, wine's loader for it)
-WINDOWS_COMPILERS = [("x86_64-w64-mingw32-g++", "/usr/lib/wine/wine64"),
-                     ("i686-w64-mingw32-g++", "/usr/lib/wine/wine")]
+WINDOWS_COMPILERS = ["x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++"]
 WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
-                     for compiler, _ in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
-# Two suites on them: between them each word size and standard, and the
-# first and last interface of the list.
-def windows_suites(interfaces):
-    return [("x86_64-w64-mingw32-g++", interfaces[-1], "gnu++17"),
-            ("i686-w64-mingw32-g++", interfaces[0], "gnu++20")]
+                     for compiler in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
 
 
 def compile_one(job):
@@ -93,10 +86,10 @@ def main():
     out = os.path.join(build, "sources_bin")
     shutil.rmtree(out, ignore_errors=True)
     windows_interfaces = interface_list.names(build, "windows")
-    windows = all(shutil.which(c) for c, _ in WINDOWS_COMPILERS) and shutil.which("wine")
+    windows = all(shutil.which(c) for c in WINDOWS_COMPILERS)
     if not windows:
-        print("Windows compilers or wine not found (tools/install-windows-tools.sh): "
-              "the Windows compiles and suites left out")
+        print("Windows compilers not found (tools/install-windows-tools.sh): "
+              "the Windows compiles left out")
         if os.environ.get("CHECKERS_REQUIRE_WINDOWS") == "1":
             print("0 passed, 1 failed")
             sys.exit(1)
@@ -129,20 +122,6 @@ def main():
     with open(os.path.join(build, "test_bin", "programs.txt")) as f:
         listing += f.read()
     runs = []
-    for compiler, interface, std in windows_suites(windows_interfaces) if windows else []:
-        loader = dict(WINDOWS_COMPILERS)[compiler]
-        bin_dir = os.path.join(out, interface, "%s-%s-static" % (compiler, std))
-        with open(os.path.join(bin_dir, "programs.txt"), "w") as f:
-            f.write(listing)
-        for name, command, env in tables(build):
-            if name == "twins_cases":
-                continue  # Windows runs the scalar kernels alone
-            env = dict(env, CHECKERS_INTERFACE=interface, CHECKERS_PLATFORM="windows",
-                       CHECKERS_RUNNER=loader if os.path.exists(loader) else "wine",
-                       WINEDEBUG="-all", CHECKERS_TABLE_THREADS="24",
-                       WINEPREFIX=os.path.join(out, "wine-" + compiler))
-            runs.append(("%s (%s, %s, %s)" % (name, interface, compiler, std), command, env,
-                         bin_dir))
     for interface in sorted({s[0] for s in sources}):
         for std in SUITE_STANDARDS:
             bin_dir = os.path.join(out, interface, "g++-" + std)
