@@ -1,6 +1,6 @@
 """make windows: the programs cross-compiled for Windows with MinGW-w64
-(64- and 32-bit, native and testlib interface), each build tested by the
-whole suite under wine, the four at once.
+(64- and 32-bit, each interface the list builds for Windows), warning-free
+(-Werror), each build tested by the whole suite under wine, all at once.
 
 Usage: windows_builds.py BUILD JOBS
 The interfaces are those of BUILD's list (interfaces.txt) that are built
@@ -31,7 +31,7 @@ def build(entry, jobs):
     folder, arch, interface = entry
     done = run(["cmake", "-S", ".", "-B", folder, "-DCMAKE_RULE_MESSAGES=OFF",
                 "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-%s.cmake" % arch,
-                "-DCHECKERS_INTERFACE=%s" % interface])
+                "-DCHECKERS_INTERFACE=%s" % interface, "-DCMAKE_CXX_FLAGS=-Werror"])
     if done.returncode == 0:
         done = run(["cmake", "--build", folder, "-j", str(jobs)])
     if done.returncode != 0:
