@@ -13,7 +13,7 @@ namespace {
 // The score first: a score that can't be written fails the check before
 // anything reaches standard error.
 void writeScore(const char* score) {
-    if (fputs(score, stdout) < 0 || fflush(stdout) != 0 || ferror(stdout)) leaveFailure("can't write the verdict");
+    if (fputs(score, stdout) < 0 || fflush(stdout) != 0) leaveFailure("can't write the verdict");
 }
 
 // CMS takes the first line of standard error as text it stores and shows:
@@ -45,7 +45,7 @@ bool writeLine(const char* text, size_t length, const char* more = "") {
     for (; *more != '\0'; ++more) put(static_cast<unsigned char>(*more));
     line[used++] = '\n';
     written &= fwrite(line, 1, used, stderr) == used;
-    return written && fflush(stderr) == 0 && !ferror(stderr);
+    return written && fflush(stderr) == 0;
 }
 }  // namespace
 

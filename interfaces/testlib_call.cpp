@@ -17,7 +17,7 @@ const char* resultFile = nullptr;
 void comment(const char* text) {
     const bool written = resultFile != nullptr
                              ? interfaces::writeWhole(platform::here, resultFile, text)
-                             : fputs(text, stderr) >= 0 && fflush(stderr) == 0 && !ferror(stderr);
+                             : fputs(text, stderr) >= 0 && fflush(stderr) == 0;
     if (!written) leaveFailure("can't write the verdict");
 }
 }  // namespace

@@ -391,11 +391,11 @@ EQUIVALENT = [
      'the tokens copied are at most 99 bytes, so the copy is still padded with NULs, within the buffer'),
     ('checker_frame/token_reader.cpp', 'strcpy(buf, "UNKNOWN");', 0, ';',
      'token2str is called with 0 or -1 only (readEof, readIntSlow)'),
-    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0 || ferror(stdout)) leaveFailure("can\'t write the verdict");', 25, '<=',
+    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0) leaveFailure("can\'t write the verdict");', 25, '<=',
      "glibc's fputs returns 1 on success, EOF on failure"),
-    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0 || ferror(stdout)) leaveFailure("can\'t write the verdict");', 27, '1',
+    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0) leaveFailure("can\'t write the verdict");', 27, '1',
      "glibc's fputs returns 1 on success, EOF on failure"),
-    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0 || ferror(stdout)) leaveFailure("can\'t write the verdict");', 27, '(-1)',
+    ('interfaces/cms.cpp', 'if (fputs(score, stdout) < 0 || fflush(stdout) != 0) leaveFailure("can\'t write the verdict");', 27, '(-1)',
      "fputs into standard output's buffer fails only with a write error on the stream, and then fflush fails too"),
     ('checker_frame/trusted_reader.cpp', 'if (f.end - f.pos < 64) return 0;', 4, 'false',
      'numberRun takes no window with fewer than 64 bytes in view: nothing taken, the same 0'),
@@ -495,9 +495,9 @@ EQUIVALENT = [
      "the search for a removable party then always runs; it is the shortcut's whole job to skip it only where it finds none"),
     ('coalition_judge/coalition_judge.cpp', 'if (sum_Contestant - least > half) {', 27, '>=',
      'at sum - least = half no party can be removed (each leaves at most half), so the search that now runs finds none'),
-    ('interfaces/testlib_call.cpp', ': fputs(text, stderr) >= 0 && fflush(stderr) == 0 && !ferror(stderr);', 22, '>',
+    ('interfaces/testlib_call.cpp', ': fputs(text, stderr) >= 0 && fflush(stderr) == 0;', 22, '>',
      "glibc's fputs returns 1 on success, EOF on failure"),
-    ('interfaces/testlib_call.cpp', ': fputs(text, stderr) >= 0 && fflush(stderr) == 0 && !ferror(stderr);', 25, '1',
+    ('interfaces/testlib_call.cpp', ': fputs(text, stderr) >= 0 && fflush(stderr) == 0;', 25, '1',
      "glibc's fputs returns 1 on success, EOF on failure"),
     ('coalition_judge/coalition_judge.cpp', 'return 0;', 7, '1',
      "main does not use check()'s result"),
@@ -643,6 +643,8 @@ EQUIVALENT = [
      "a marker no folder number can be: openFolder returns -1 or a descriptor (Linux) or 0..3 (Windows), and any other negative value is as foreign"),
     ('checker_frame/platform.h', 'constexpr int here = -1000;', 22, '1001',
      "a marker no folder number can be: openFolder returns -1 or a descriptor (Linux) or 0..3 (Windows), and any other negative value is as foreign"),
+    ('interfaces/common.cpp', 'const char* const pieces[3] = {text, more, last};', 25, '4',
+     'a fourth piece, null and never read: writeWhole is handed the count 3'),
 ]
 
 OUT_OF_REACH = [
@@ -664,4 +666,6 @@ OUT_OF_REACH = [
      'reads the word before argv, argc, which is never null when argc > 0: undefined, but the same in every run'),
     ('checker_frame/platform.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 15, '-',
      'unmaps up to 2 MiB just below the new mapping, which the kernel places below every mapping the program holds (top down, no hole that large): nothing in use lies there; the tail left mapped costs only address space, and the bound in the memory rows is measured from the same program'),
+    ('interfaces/common.cpp', 'exit(written && fflush(stdout) == 0 && !ferror(stdout) ? 0 : 1);', 36, '||',
+     "on Linux a flush that fails returns EOF and sets the stream's error, so the two tests agree; ferror is there for Windows, whose C library's fflush returns 0 for a write that failed: the Windows suite (make windows: --version and --help on a closed or full standard output) fails with this mutant, the mutation check's Linux builds can't"),
 ]
