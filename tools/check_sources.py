@@ -65,6 +65,8 @@ def tables(build):
         for prop in test.get("properties", []):
             if prop["name"] == "ENVIRONMENT":
                 env = dict(v.split("=", 1) for v in prop["value"])
+        if "CHECKERS_RUNNER" in env:
+            continue  # a table of the build's own programs through a runner (the empty root)
         found.append((test["name"], command, env))
     return found
 
