@@ -332,9 +332,11 @@ def peak_address_space(case, dirs):
 
 
 # What wine says when it could not start a program (the second while a
-# fresh prefix is being made by another start).
+# fresh prefix is being made by another start), or when it faulted itself:
+# seen once under heavy load on 2 cores, at the end of a run whose verdict
+# and status were right, at an address no 32-bit program has.
 WINE_DID_NOT_START = (b"Application could not be started, or no application associated",
-                      b"wine: chdir to ")
+                      b"wine: chdir to ", b"wine: Unhandled page fault")
 RESTARTS = []  # the rows run again because the runner did not start the program
 
 
@@ -401,10 +403,11 @@ def run_case(case, dirs, vm_file=None, attempt=1):
                     any(said in got_out + got_err for said in WINE_DID_NOT_START)
                     or got_out == got_err == b"" and (case.stdout or case.stderr)):
                 # wine itself fails to start a program now and then under
-                # heavy load, saying so or saying nothing at all: every
-                # program here writes something, so it never ran. It is
-                # run again (a fault of the program's own shows each time);
-                # the table says how often.
+                # heavy load, saying so or saying nothing at all (every
+                # program here writes something, so it never ran), or
+                # faults on its own. It is run again (a fault of the
+                # program's own shows each time, the same input being
+                # read the same way); the table says how often.
                 RESTARTS.append(case.name)
                 return run_case(case, dirs, vm_file, attempt + 1)
         peak = None
@@ -529,7 +532,7 @@ def main(cases):
     for line in left_out:
         print(line)
     if RESTARTS:
-        print("run again, the runner having failed to start the program: %d times (%s)"
+        print("run again, the runner having failed to start or end the program: %d times (%s)"
               % (len(RESTARTS), ", ".join(RESTARTS[:5])))
     print("%d passed, %d failed" % (sum(r == [] for r in results), failed))
     sys.exit(1 if failed else 0)
