@@ -1,6 +1,5 @@
 // An assignment of 0/1 values that closes every gate, or the claim that
 // none exists, which the jury's answer alone can confirm.
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -15,7 +14,6 @@ int m;  // values
 GrowArray<std::pair<uint32_t, uint32_t>> ch;
 // The contestant's values, a bit each: value i at bit i % 64 of word i / 64.
 GrowArray<uint64_t> value;
-char error_message[100];
 
 int InputChecker::check() {
     n = readIntUnchecked(inputFile);
@@ -47,24 +45,14 @@ int InputChecker::check() {
     int length;
     getToken(token, sizeof token, &length);
     if (length == 10 && memcmp(token, "IMPOSSIBLE", 10) == 0) {
-        if (jury != 'I') {
-            strcpy(error_message, "Wrong answer: the solution exists while program says otherwise.");
-            error(error_message);
-        }
+        if (jury != 'I')
+            error("Wrong answer: the solution exists while program says otherwise.");
     } else {
-        if (length != 1 || (token[0] != '0' && token[0] != '1')) {
-            strcpy(error_message, "Wrong answer: rubbish at the start of output.");
-            error(error_message);
-        }
-        if (value.capacity == 0) value.grow();
-        value.data[0] = token[0] == '1';
-        // The other values in bulk, up to the array's capacity at a time.
-        for (size_t read = 1; read < static_cast<size_t>(m);) {
-            if (read == 64 * value.capacity) value.grow();
-            const size_t take = std::min(static_cast<size_t>(m), 64 * value.capacity) - read;
-            readBits(value.data, read, take);
-            read += take;
-        }
+        if (length != 1 || (token[0] != '0' && token[0] != '1'))
+            error("Wrong answer: rubbish at the start of output.");
+        // The first value, then the others in bulk.
+        value.push(token[0] == '1');
+        readBits(value, 1, static_cast<size_t>(m) - 1);
         // A condition's value equals its stored state.
         const auto holds = [](uint32_t condition) {
             const uint32_t i = condition / 2;
@@ -72,14 +60,10 @@ int InputChecker::check() {
         };
         for (int j = 1; j <= n; ++j) {
             const auto& gate = ch[j - 1];
-            if (holds(gate.first) && holds(gate.second)) {
-                snprintf(error_message, sizeof error_message, "Wrong answer: gate %d not closed.", j);
-                error(error_message);
-            }
+            if (holds(gate.first) && holds(gate.second))
+                reject("Wrong answer: gate %d not closed.", j);
         }
     }
 
-    readEof();
     accept();
-    return 0;
 }

@@ -30,4 +30,8 @@ size_t readBlock(FILE* stream, unsigned char* buffer, const char* what);
 // (trusted_reader.cpp).
 void openTrusted(FILE* input, FILE* correct);
 
+// What main does when check() returns: every verdict ends the process, so
+// a check that returns has none, and that is the checker's fault.
+[[noreturn]] void returnedWithoutVerdict();
+
 }  // namespace frame

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "interface.h"
+#include "frame_internal.h"
 #include "text_file.h"
 
 namespace {
@@ -30,5 +31,5 @@ int main(int argc, char** argv) {
             if (streams[i] == nullptr) leaveCantOpen(paths[i]);
     }
     checker->check();
-    leaveAccepted();
+    frame::returnedWithoutVerdict();  // every verdict ends the process
 }

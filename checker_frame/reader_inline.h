@@ -189,3 +189,25 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take) {
     readIntGroupsUnchecked<1>(stream, count, [&](const int* number) { take(*number); });
 }
 
+
+// Straight into the array's room, as much as the array holds at a time:
+// the room grows with the numbers read.
+template <class Check>
+void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check) {
+    while (count > 0) {
+        if (array.size == array.capacity) array.grow();
+        int* const numbers = array.data + array.size;
+        const size_t room = array.capacity - array.size;
+        size_t got = readSomeIntsUnchecked(stream, numbers, count < room ? count : room);
+        if (got == 0) {
+            numbers[0] = readIntUnchecked(stream);
+            got = 1;
+        }
+        for (size_t i = 0; i < got; ++i) check(numbers[i]);
+        array.size += got;
+        count -= got;
+    }
+}
+inline void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array) {
+    readIntsUnchecked(stream, count, array, [](int) {});
+}

@@ -13,6 +13,9 @@
 #include <new>
 #include <type_traits>
 
+template <class T>
+struct GrowArray;
+
 class TextFile {
 public:
     FILE* inputFile;    // the test input (trusted): readIntUnchecked only
@@ -31,15 +34,21 @@ public:
 
     // Rejections of the contestant's output: the one line of the native
     // form (on standard output, exit status 1), handed to the program's
-    // interface, which ends the process. error takes the checker's own text
-    // ("Wrong answer: ..."), a literal or a buffer; err the reader's
-    // expected and read texts. L in the line is lineNo: the line of the
-    // last token read.
+    // interface, which ends the process. L in the line is lineNo: the line
+    // of the last token read (once readEof or accept has run, the output's
+    // last token). reject formats the checker's own text ("Wrong answer:
+    // ...") like printf, the format checked by the compiler; it must be a
+    // literal, never anything read: a token goes in as an argument ("%s").
+    // error takes a finished text; err the reader's expected and read
+    // texts.
+    [[noreturn]] void reject(const char* format, ...) __attribute__((format(printf, 2, 3)));
     [[noreturn]] void error(const char* message);
     [[noreturn]] void err(const char* expected, const char* read);
-    // The acceptance, the last thing check() does; the process ends when
-    // main has it back.
-    void accept();
+    // The acceptance: first confirms, as readEof does, that nothing but
+    // separators is left (a check that called readEof sees no change), then
+    // writes the verdict and ends the process. A check() that returns
+    // instead, without a verdict, is a checker failure: never an exit 0.
+    [[noreturn]] void accept();
 
     // The token reader. Tokens are runs of bytes between separators (space,
     // tab, CR, LF only). getToken: the next token into dest, cut at
@@ -57,6 +66,10 @@ public:
     // of readInt(0, 1) would read them, but in bulk: value i into bit at + i
     // of words (bit j of a word at bit j % 64 of word j / 64).
     void readBits(uint64_t* words, size_t at, size_t count);
+    // The same into bits at .. at + count - 1 of a growing array of words,
+    // which grows with the values read (never with count); its size is then
+    // the words in use.
+    void readBits(GrowArray<uint64_t>& words, size_t at, size_t count);
     // count integers in [lo, hi], read (and rejected) exactly as count
     // calls of readInt(lo, hi) would, but in bulk; each handed to take(int)
     // in order as soon as it is read, with lineNo and tokenNo those of its
@@ -66,6 +79,11 @@ public:
     // Nothing but separators may follow: 0, or another token is rejected
     // (expected: EOF). Call it after the last read, on every accepting road.
     int readEof();
+    // Whether only separators are left (true at the end of the output).
+    // Consumes those separators and nothing else, so that a check can word
+    // an output that ends too soon its own way ("Wrong answer: 3 numbers
+    // expected, 2 read.") before the reader's "expected: Int, read: EOF".
+    bool seekEof();
     // The read text of a rejection: "EOF" for status -1, else the token.
     char* token2str(int status, char* token);
 
@@ -74,6 +92,7 @@ private:
     const unsigned char* readPos;  // the unread part of the current block,
     const unsigned char* readEnd;  // with a NUL at readEnd
     bool refill(const unsigned char*& pos, const unsigned char*& end);
+    bool skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line);
     int readIntSlow(int lo, int hi);
 };
 
@@ -88,6 +107,11 @@ public:
 // bits where one is read is broken: a checker failure naming the file.
 int readIntUnchecked(FILE* stream);
 int readCharUnchecked(FILE* stream);
+// One integer as readIntUnchecked reads it, which the file's format puts
+// in [lo, hi]: outside it, the file is broken, a checker failure naming
+// the file, what the number is, its value and the range ("test input:
+// n = 0, outside 1..100000").
+int readIntUnchecked(FILE* stream, int lo, int hi, const char* what);
 // Up to count integers into dest, as readIntUnchecked reads them, as far as
 // they are plainly well formed (never failing: the rest is
 // readIntUnchecked's); returns how many.
@@ -101,6 +125,15 @@ void readIntGroupsUnchecked(FILE* stream, size_t groups, Take take);
 // count integers, each handed to take(int): groups of one.
 template <class Take>
 void readIntsUnchecked(FILE* stream, size_t count, Take take);
+// A counted list of count integers appended to a growing array, read in
+// bulk straight into its room, which grows with the numbers read and never
+// with count: a count that the file declares but its data doesn't back
+// costs no memory. Each number is handed to check(int), in order, before
+// any later number is read, so that check() can fail the file at the first
+// number that breaks its format; array.size counts the number after that.
+template <class Check>
+void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check);
+void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array);
 
 // Malformed trusted data (test input or jury's answer), a read error or a
 // verdict that can't be written: not a verdict. The message, one line, goes

@@ -25,21 +25,40 @@ bool TextFile::refill(const unsigned char*& pos, const unsigned char*& end) {
     return true;
 }
 
+// Skips separators across blocks up to a token's first byte: false at the
+// end of the output, where everything is consumed.
+__attribute__((always_inline)) inline bool TextFile::skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line) {
+    for (;;) {
+        pos = frame::skipSeparators(pos, line);
+        if (pos != end) return true;
+        if (!refill(pos, end)) {
+            readPos = readEnd = pos;
+            lineCursor = line;
+            return false;
+        }
+    }
+}
+
+bool TextFile::seekEof() {
+    const unsigned char* pos = readPos;
+    const unsigned char* end = readEnd;
+    long long line = lineCursor;
+    if (!skipToToken(pos, end, line)) return true;
+    readPos = pos;
+    readEnd = end;
+    lineCursor = line;
+    return false;
+}
+
 int TextFile::getToken(char* dest, int capacity, int* length) {
     // Locals in the loops: the compiler keeps them in registers.
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;
     long long line = lineCursor;
-    for (;;) {
-        pos = frame::skipSeparators(pos, line);
-        if (pos != end) break;  // a token's first byte
-        if (!refill(pos, end)) {
-            readPos = readEnd = pos;
-            lineCursor = line;
-            dest[0] = '\0';
-            *length = 0;
-            return -1;
-        }
+    if (!skipToToken(pos, end, line)) {
+        dest[0] = '\0';
+        *length = 0;
+        return -1;
     }
     lineNo = frame::shownCount(line);
     int n = 0;
@@ -113,6 +132,17 @@ void TextFile::readBits(uint64_t* words, size_t at, size_t count) {
         words[at / 64] = (words[at / 64] & ~(uint64_t{1} << at % 64)) | value << at % 64;
         ++at;
         --count;
+    }
+}
+
+void TextFile::readBits(GrowArray<uint64_t>& words, size_t at, size_t count) {
+    const size_t last = at + count;
+    while (at < last) {
+        if (at >= 64 * words.capacity) words.grow();
+        const size_t upTo = last < 64 * words.capacity ? last : 64 * words.capacity;
+        readBits(words.data, at, upTo - at);
+        at = upTo;
+        words.size = (at + 63) / 64;
     }
 }
 

@@ -43,10 +43,12 @@ TrustedFile trustedFiles[2];  // the test input and the jury's answer
     judgeError("%s: integer expected, found the end of the file after %lld bytes", f.name,
                f.before);
 }
-[[noreturn]] __attribute__((noinline, cold)) void brokenTrustedFile(const char* format,
+[[noreturn]] __attribute__((noinline, cold)) void brokenTrustedFile(bool outOfRange,
                                                                    const TrustedFile& f,
                                                                    long long at) {
-    judgeError(format, f.name, at);
+    if (outOfRange)
+        judgeError("%s: integer at byte %lld outside the signed 32-bit range", f.name, at);
+    judgeError("%s: integer expected at byte %lld", f.name, at);
 }
 
 TrustedFile& trusted(FILE* stream) {
@@ -90,14 +92,14 @@ __attribute__((noinline)) int readTrustedInt(TrustedFile& f, const unsigned char
         if (p == f.end) p = f.refill();
     }
     unsigned digit = *p - static_cast<unsigned>('0');
-    if (digit > 9) brokenTrustedFile("%s: integer expected at byte %lld", f, at);
+    if (digit > 9) brokenTrustedFile(false, f, at);
     const unsigned long long limit = 2147483647ULL + negative;
     unsigned long long magnitude = 0;
     for (;;) {
         while (digit <= 9) {
             magnitude = magnitude * 10 + digit;
             if (magnitude > limit)
-                brokenTrustedFile("%s: integer at byte %lld outside the signed 32-bit range", f, at);
+                brokenTrustedFile(true, f, at);
             digit = *++p - static_cast<unsigned>('0');
         }
         if (p != f.end || (p = f.refill()) == f.end) break;
@@ -145,4 +147,11 @@ int readCharUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
     if (f.pos == f.end && (f.pos = f.refill()) == f.end) return -1;
     return *f.pos++;
+}
+
+int readIntUnchecked(FILE* stream, int lo, int hi, const char* what) {
+    const int value = readIntUnchecked(stream);
+    if (value < lo || value > hi)
+        judgeError("%s: %s = %d, outside %d..%d", trusted(stream).name, what, value, lo, hi);
+    return value;
 }

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "interface.h"
-#include "seams.h"
+#include "frame_internal.h"
 
 namespace {
 // A rejection's whole text: the header, at most 1000 bytes of a checker's
@@ -28,7 +28,26 @@ void TextFile::err(const char* expected, const char* read) {
     leaveRejected(verdictText, range ? Rejection::wrong : Rejection::malformed);
 }
 
-void TextFile::accept() { writeAcceptance("OK\n"); }
+// A task's own text, formatted only now that it is written: nothing is
+// formatted on the accepting road.
+void TextFile::reject(const char* format, ...) {
+    static char message[1000];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    error(message);
+}
+
+void TextFile::accept() {
+    readEof();
+    writeAcceptance("OK\n");
+    leaveAccepted();
+}
+
+void frame::returnedWithoutVerdict() {
+    leaveFailure("check() returned without a verdict: it must end in accept() or a rejection");
+}
 
 void judgeError(const char* format, ...) {
     char message[1024];

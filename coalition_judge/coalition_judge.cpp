@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "text_file.h"
@@ -18,7 +17,6 @@ int sum_Contestant;
 // Bit p of word p / 64 set: party p chosen. Tested and set in constant time
 // and walked in ascending order, as an ordered set would be.
 std::vector<uint64_t> chosen;
-char error_message[1000];
 
 namespace {
 bool isChosen(int p) { return chosen[p >> 6] >> (p & 63) & 1; }
@@ -31,27 +29,14 @@ int InputChecker::check() {
     // follows the data, whatever n declares.
     n = readIntUnchecked(inputFile);
     if (n < 1) judgeError("test input: %d parties, at least 1 expected", n);
-    // Read in bulk into the array, as far as its room goes, then checked in
-    // order before any later number is read.
-    int total = 0;
-    while (input.size < static_cast<size_t>(n)) {
-        if (input.size == input.capacity) input.grow();
-        int* const seats = input.data + input.size;
-        const size_t room = std::min(input.capacity, static_cast<size_t>(n)) - input.size;
-        size_t got = readSomeIntsUnchecked(inputFile, seats, room);
-        if (got == 0) {
-            seats[0] = readIntUnchecked(inputFile);
-            got = 1;
-        }
-        for (size_t i = 0; i < got; ++i) {
-            const int party = static_cast<int>(input.size + i) + 1;
-            if (seats[i] < 0) judgeError("test input: party %d has %d seats", party, seats[i]);
-            if (seats[i] > INT_MAX - total)
-                judgeError("test input: more than %d seats in all", INT_MAX);
-            total += seats[i];
-        }
-        input.size += got;
-    }
+    // Each party's seats checked as soon as they are read, in order.
+    int total = 0, party = 0;
+    readIntsUnchecked(inputFile, static_cast<size_t>(n), input, [&](int seats) {
+        ++party;
+        if (seats < 0) judgeError("test input: party %d has %d seats", party, seats);
+        if (seats > INT_MAX - total) judgeError("test input: more than %d seats in all", INT_MAX);
+        total += seats;
+    });
     sum = total;
     chosen.assign(n / 64 + 1, 0);
 
@@ -73,11 +58,7 @@ int InputChecker::check() {
     std::fill(chosen.begin(), chosen.end(), 0);
     k_Contestant = readInt(1, n);
     readInts(1, n, static_cast<size_t>(k_Contestant), [&](int p) {
-        if (isChosen(p)) {
-            snprintf(error_message, sizeof error_message,
-                     "Wrong answer: party %d selected twice.", p);
-            error(error_message);
-        }
+        if (isChosen(p)) reject("Wrong answer: party %d selected twice.", p);
         choose(p);
     });
     // The seats in one ascending pass over the chosen parties, the seat
@@ -92,32 +73,20 @@ int InputChecker::check() {
     }
 
     const int half = sum / 2;
-    if (sum_Contestant <= half) {
-        strcpy(error_message, "Wrong answer: coalition hasn't got majority.");
-        error(error_message);
-    }
+    if (sum_Contestant <= half) error("Wrong answer: coalition hasn't got majority.");
     // A party can be removed only if the one with the fewest seats can; then
     // the smallest such party, in ascending order, is the one reported.
     if (sum_Contestant - least > half) {
         for (size_t w = 0; w < chosen.size(); ++w) {
             for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
                 const int p = static_cast<int>(w * 64 + __builtin_ctzll(bits));
-                if (sum_Contestant - input[p - 1] > half) {
-                    snprintf(error_message, sizeof error_message,
-                             "Wrong answer: coalition redundant - party %d can be removed.", p);
-                    error(error_message);
-                }
+                if (sum_Contestant - input[p - 1] > half)
+                    reject("Wrong answer: coalition redundant - party %d can be removed.", p);
             }
         }
     }
-    if (sum_Contestant < sum_Jury) {
-        snprintf(error_message, sizeof error_message,
-                 "Wrong answer: coalition not maximal - has %d seats but %d is possible.",
-                 sum_Contestant, sum_Jury);
-        error(error_message);
-    }
-
-    readEof();
+    if (sum_Contestant < sum_Jury)
+        reject("Wrong answer: coalition not maximal - has %d seats but %d is possible.",
+               sum_Contestant, sum_Jury);
     accept();
-    return 0;
 }

@@ -4,7 +4,7 @@
 // run's state is reset, for every target that runs a frame checker.
 #include "harness.h"
 #include "interface.h"
-#include "seams.h"
+#include "frame_internal.h"
 #include "text_file.h"
 
 void saveTaskState();
@@ -20,7 +20,7 @@ int runFrame(const char* outputPath) {
     checker = new InputChecker;
     if (checker->init(frameInput, outputPath, frameAnswer) != 0) return 99;
     checker->check();
-    leaveAccepted();
+    frame::returnedWithoutVerdict();
 }
 }  // namespace
 

@@ -5,9 +5,9 @@ this task's programs too."""
 SOURCE = "number_judge.cpp"
 
 FAULTS = [
+    # accept() would then look for it, after the comparison.
     ("number: trailing output looked for after the comparison", SOURCE,
-     [("    readEof();  // trailing output rejects before the comparison\n", ""),
-      ("        accept();", "        readEof();\n        accept();")]),
+     [("    readEof();  // trailing output rejects before the comparison\n", "")]),
     ("number: expected and read swapped in the message", SOURCE,
      [("expected, read);", "read, expected);")]),
 ]

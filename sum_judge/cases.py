@@ -7,7 +7,8 @@ J = "sum_judge"
 TEST = b"2 3\n"
 
 # The test the shared tables (hostile outputs, unwritable verdicts) use.
-SAMPLE = Sample(input=TEST, answer=b"5\n", right=b"5", wrong=b"6")
+SAMPLE = Sample(input=TEST, answer=b"5\n", right=b"5", wrong=b"6",
+                empty=b"Wrong answer: no sum in the output.")
 
 
 def ok(name, output, input=TEST, answer=b"5\n"):
@@ -34,16 +35,25 @@ cases = [
     ok("the sum between separators", b"\r\n 5 \t\n"),
     wrong("a wrong sum", b"6\n", 1, b"2 + 3 is 5, not 6."),
     wrong("the line of the last token read", b"\n\n-5\n", 3, b"2 + 3 is 5, not -5."),
+    # Output left over is found by accept(), once the sum is right.
     reader("a second number", b"5\n5\n", 2, 2, b"EOF", b"5"),
+    wrong("a wrong sum, then more", b"6 5\n", 1, b"2 + 3 is 5, not 6."),
     reader("a word", b"five", 1, 1, b"Int", b"five"),
-    reader("nothing", b"", 1, 0, b"Int", b"EOF"),
+    # No number at all, in the task's words.
+    wrong("nothing", b"", 1, b"no sum in the output."),
+    wrong("only separators", b"\n\n \r\n\t", 1, b"no sum in the output."),
     # The largest sums the rules allow, both signs.
     ok("2000000000", b"2000000000", input=b"1000000000 1000000000", answer=b"2000000000"),
     ok("-2000000000", b"-2000000000", input=b"-1000000000 -1000000000", answer=b"-2000000000"),
     # The trusted files: outside the rules, or not what they promise, is a
     # checker failure, never a verdict.
+    # Each number one past its range, on either side.
     broken("a above 10^9", b"1000000001 0", b"1000000001",
            b"test input: a = 1000000001, outside -1000000000..1000000000"),
+    broken("a below -10^9", b"-1000000001 0", b"-1000000001",
+           b"test input: a = -1000000001, outside -1000000000..1000000000"),
+    broken("b above 10^9", b"0 1000000001", b"1000000001",
+           b"test input: b = 1000000001, outside -1000000000..1000000000"),
     broken("b below -10^9", b"0 -1000000001", b"-1000000001",
            b"test input: b = -1000000001, outside -1000000000..1000000000"),
     broken("one number", b"2", b"5", trusted_end(b"test input", 1)),

@@ -121,14 +121,17 @@ class Sample:
     its test input and jury's answer, a right output whose last token the
     checker reads with readInt, and a wrong one. first_token: the task's
     own rejection text when the output's first token is not what it wants,
-    where that is not the reader's (expected Int, read the token)."""
+    where that is not the reader's (expected Int, read the token). empty:
+    the task's own text for an output with no token at all, where it words
+    that itself (seekEof)."""
 
-    def __init__(self, input, answer, right, wrong, first_token=None):
+    def __init__(self, input, answer, right, wrong, first_token=None, empty=None):
         self.input = input
         self.answer = answer
         self.right = right
         self.wrong = wrong
         self.first_token = first_token
+        self.empty = empty
 
 
 def rejection(form, line, message):
@@ -332,11 +335,14 @@ def peak_address_space(case, dirs):
 
 
 # What wine says when it could not start a program (the second while a
-# fresh prefix is being made by another start), or when it faulted itself:
-# seen once under heavy load on 2 cores, at the end of a run whose verdict
-# and status were right, at an address no 32-bit program has.
+# fresh prefix is being made by another start), when it faulted itself
+# (seen once under heavy load on 2 cores, at the end of a run whose verdict
+# and status were right, at an address no 32-bit program has), or when its
+# connection to the wine server broke (seen once on 2 cores, in place of
+# the verdict).
 WINE_DID_NOT_START = (b"Application could not be started, or no application associated",
-                      b"wine: chdir to ", b"wine: Unhandled page fault")
+                      b"wine: chdir to ", b"wine: Unhandled page fault",
+                      b"wine client error:")
 RESTARTS = []  # the rows run again because the runner did not start the program
 
 

@@ -3,7 +3,7 @@ message forms, seen through number_judge (jury's answer = the number read)."""
 import random
 
 from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, reader_rejection,
-                           rejection)
+                           rejection, trusted_end)
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -399,4 +399,105 @@ cases += [
          answer=Large(b" ", 2 ** 31 + 10, b"x"),
          stderr=b"jury's answer: integer expected at byte %d\n" % (2 ** 31 + 11), status=3,
          windows_only=True),
+]
+
+# The calls for a task's author, through calls_judge: its test input's first
+# number picks one use of them.
+C = "calls_judge"
+NO_VERDICT = b"check() returned without a verdict: it must end in accept() or a rejection\n"
+
+
+def said(text, line=1):
+    return dict(stdout=rejection("ERROR", line, b"Wrong answer: " + text), status=1)
+
+
+def failed(text):
+    return dict(stderr=text + b"\n", status=3)
+
+
+def bits_digest(at, values):
+    """calls_judge's digest of the words in use after reading values from bit at."""
+    end = at + len(values)
+    words = [0] * ((end + 63) // 64 or (1 if at else 0))
+    for k, v in enumerate(values):
+        words[(at + k) // 64] |= v << ((at + k) % 64)
+    digest = 14695981039346656037
+    for w in words:
+        digest = ((digest ^ w) * 1099511628211) % 2 ** 64
+    return len(words), digest
+
+
+def bits_case(name, at, values):
+    # Ten values a line: the line named is the last value's.
+    output = b"".join(b"%d%s" % (v, b"\n" if k % 10 == 9 else b" ") for k, v in enumerate(values))
+    words, digest = bits_digest(at, values)
+    return Case(name, C, input=b"8 %d %d" % (at, len(values)), output=output,
+                **said(b"%d words, digest %016x." % (words, digest),
+                       line=max(1, (len(values) + 9) // 10)))
+
+
+random.seed(26)
+RANDOM_BITS = [random.randrange(2) for _ in range(8192 * 64 + 1)]
+MANY = list(range(-1, 100000))  # 100,001 numbers: past the array's first room and its doubling
+cases += [
+    # A check that returns without a verdict is a checker failure, never an
+    # exit 0 with nothing written; accept() finds output left over itself.
+    Case("a check without accept() fails", C, input=b"1", output=b"5", **failed(NO_VERDICT[:-1])),
+    Case("accept() without readEof() takes separators", C, input=b"2", output=b"5\r\n \t\n",
+         stdout=b"OK\n"),
+    Case("accept() without readEof() rejects output left over", C, input=b"2", output=b"5\n6\n",
+         stdout=reader_rejection("ERROR", 2, 2, b"EOF", b"6"), status=1),
+    # A contestant's bytes in the task's own text are never a format.
+    Case("a token of %s%n%d in reject()'s text", C, input=b"3", output=b"%s%n%d\n",
+         **said(b"%s%n%d is no number."),
+         cms=rb"ERROR[line:1] Wrong answer: \x25s\x25n\x25d is no number."),
+    # A trusted number in its range: each bound, and one past it on each
+    # side, in either trusted file.
+    Case("trusted numbers at their range's bounds", C, input=b"4 -5 5 -5", answer=b"5",
+         **said(b"x = -5, y = 5.")),
+    Case("a trusted number below its range", C, input=b"4 -5 5 -6", answer=b"0",
+         **failed(b"test input: x = -6, outside -5..5")),
+    Case("a trusted number above its range", C, input=b"4 -5 5 6", answer=b"0",
+         **failed(b"test input: x = 6, outside -5..5")),
+    Case("the jury's number below its range", C, input=b"4 -5 5 0", answer=b"-6",
+         **failed(b"jury's answer: y = -6, outside -5..5")),
+    Case("the jury's number above its range", C, input=b"4 -5 5 0", answer=b"6",
+         **failed(b"jury's answer: y = 6, outside -5..5")),
+    Case("a trusted range of all 32 bits", C, input=b"4 -2147483648 2147483647 -2147483648",
+         answer=b"2147483647", **said(b"x = -2147483648, y = 2147483647.")),
+    # seekEof() consumes separators, never a token: the line named is the
+    # last token's.
+    Case("seekEof on an empty output", C, input=b"5", **said(b"0 numbers, token 0, lines 1, and then the end.")),
+    Case("seekEof after the last number", C, input=b"5", output=b"\n1\n2\n\n \t\r\n",
+         **said(b"2 numbers, token 2, lines 6, and then the end.", line=3)),
+    Case("seekEof leaves a token to the reader", C, input=b"5", output=b"1 \n x",
+         stdout=reader_rejection("ERROR", 2, 2, b"Int", b"x"), status=1),
+    # A counted list into a growing array: the count's numbers and no more,
+    # each checked before a later one is read, memory following the data.
+    Case("a list of none", C, input=b"6 0\n", **said(b"0 numbers, sum 0, last -1, then byte 10.")),
+    Case("a list stops at its count", C, input=b"6 2 1 2 3 4\n",
+         **said(b"2 numbers, sum 3, last 2, then byte 32.")),
+    Case("a list stops at its count before 64 bytes more", C,
+         input=b"6 3 7 8 9 " + b"12345 " * 40,
+         **said(b"3 numbers, sum 24, last 9, then byte 32.")),
+    Case("a list of 100,000", C,
+         input=b"6 100000 " + b" ".join(b"%d" % (k % 1000) for k in range(100000)) + b"\n",
+         **said(b"100000 numbers, sum %d, last 999, then byte 10."
+                % sum(k % 1000 for k in range(100000)))),
+    Case("a list's number failed before a later one is read", C, input=b"6 5 1 2 -3 x y",
+         **failed(b"test input: -3 after 3")),
+    Case("a list that declares more than it holds", C, input=b"6 1000000000 1 2 3\n",
+         max_rss_kib=16 * 1024, **failed(trusted_end(b"test input", 19))),
+    Case("a list without a check, after a number of its own", C,
+         input=b"7 5 " + b"%d " % len(MANY) + b" ".join(b"%d" % v for v in MANY),
+         **said(b"100002 numbers, weighted sum %d."
+                % sum((k + 1) * v for k, v in enumerate(MANY)))),
+    # Bits into a growing array of words: across a word's end and the
+    # array's first room (8192 words), from bit 0 or later.
+    bits_case("no bits", 0, []),
+    bits_case("bits 1..63", 1, RANDOM_BITS[:63]),
+    bits_case("bits 1..64", 1, RANDOM_BITS[:64]),
+    bits_case("bits filling the first room", 0, RANDOM_BITS[:8192 * 64]),
+    bits_case("bits one past the first room", 0, RANDOM_BITS),
+    bits_case("bits from 5 past the first room", 5, RANDOM_BITS),
 ]

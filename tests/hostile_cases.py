@@ -41,9 +41,11 @@ def verdicts(form, sample):
         return reader(1, tokens_read, b"Int", read)
 
     trailing = len(tokens) + 1
+    no_token = (dict(stdout=rejection(form, 1, sample.empty), status=1)
+                if sample.empty is not None else first(b"EOF", 0))
     return {
-        "empty": (b"", first(b"EOF", 0)),
-        "only separators": (b" \t\r\n" * 1000, first(b"EOF", 0)),
+        "empty": (b"", no_token),
+        "only separators": (b" \t\r\n" * 1000, no_token),
         "100 MiB of separators after the answer": (right + SEPARATORS, OK),
         "one 10 MiB token": (TOKEN, first(TOKEN[:99])),
         "10 MiB token after the answer": (right + b" " + TOKEN,
