@@ -9,7 +9,9 @@ MAKEFLAGS += --no-print-directory
 # configure DIR FLAGS...: a build folder, with its progress lines off.
 configure = cmake -S . -B $(1) -DCMAKE_RULE_MESSAGES=OFF $(2) >/dev/null
 compile = cmake --build $(1) -j $(JOBS) >/dev/null
-suite = cd $(1) && ctest --output-on-failure -j $(JOBS)
+# suite: CTest, then which programs it ran and how many rows of each table.
+suite = rm -rf $(1)/Testing/rows && cd $(1) && ctest --output-on-failure -j $(JOBS) && \
+	python3 $(CURDIR)/tests/suite_summary.py .
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
 	mutate mutate-all mutate-rekey scalar clean interfaces sources sources-check packages packages-check \

@@ -51,8 +51,10 @@ int InputChecker::check() {
         if (length != 1 || (token[0] != '0' && token[0] != '1'))
             error("Wrong answer: rubbish at the start of output.");
         // The first value, then the others in bulk.
+        // listing: values
         value.push(token[0] == '1');
         readBits(value, 1, static_cast<size_t>(m) - 1);
+        // listing end
         // A condition's value equals its stored state.
         const auto holds = [](uint32_t condition) {
             const uint32_t i = condition / 2;

@@ -24,6 +24,7 @@ void choose(int p) { chosen[p >> 6] |= uint64_t{1} << (p & 63); }
 }  // namespace
 
 int InputChecker::check() {
+    // listing: seats
     // Seats are not negative and add up to at most INT_MAX, so that no sum
     // below can overflow. The seats are kept as they are read: memory
     // follows the data, whatever n declares.
@@ -38,6 +39,7 @@ int InputChecker::check() {
         total += seats;
     });
     sum = total;
+    // listing end
     chosen.assign(n / 64 + 1, 0);
 
     // The jury's parties are noted in chosen to find a party named twice;
@@ -54,13 +56,15 @@ int InputChecker::check() {
     });
     sum_Jury = jury;
 
-    // Each party is checked for a repeat as soon as it is read.
     std::fill(chosen.begin(), chosen.end(), 0);
+    // listing: parties
+    // Each party is checked for a repeat as soon as it is read.
     k_Contestant = readInt(1, n);
     readInts(1, n, static_cast<size_t>(k_Contestant), [&](int p) {
         if (isChosen(p)) reject("Wrong answer: party %d selected twice.", p);
         choose(p);
     });
+    // listing end
     // The seats in one ascending pass over the chosen parties, the seat
     // array read in order rather than at random places; and the fewest.
     int least = INT_MAX;

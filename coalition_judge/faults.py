@@ -5,7 +5,7 @@ this task's programs too."""
 SOURCE = "coalition_judge.cpp"
 
 FAULTS = [
-    ("coalition: duplicate check removed", SOURCE, [("if (isChosen(p)) {", "if (false) {")]),
+    ("coalition: duplicate check removed", SOURCE, [('if (isChosen(p)) reject(', "if (false) reject(")]),
     ("coalition: the jury's duplicate check removed", SOURCE,
      [('if (isChosen(p)) judgeError("jury\'s answer names party %d twice", p);', "")]),
     ("coalition: majority off by one", SOURCE,
@@ -15,7 +15,7 @@ FAULTS = [
     ("coalition: seat total compared the wrong way", SOURCE,
      [("if (sum_Contestant < sum_Jury)", "if (sum_Jury < sum_Contestant)")]),
     ("coalition: total of exactly INT_MAX seats refused", SOURCE,
-     [("if (seats[i] > INT_MAX - total)", "if (seats[i] >= INT_MAX - total)")]),
+     [("if (seats > INT_MAX - total)", "if (seats >= INT_MAX - total)")]),
     ("coalition: bitmap bit within a 32-bit half", SOURCE,
      [("uint64_t{1} << (p & 63)", "uint64_t{1} << (p & 31)")]),
     ("coalition: the jury's count not checked against n", SOURCE,

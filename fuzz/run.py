@@ -73,6 +73,27 @@ def seeds(kind, folder, folders):
     return made
 
 
+# The lines of a failing run's log that say what failed, in their order:
+# the property the harness found broken and the run it printed (status,
+# standard output and error, the output's size), a sanitizer's report and
+# its summary, libFuzzer's own reason (out of memory, a time-out, a
+# crash), and where the input that shows it was written.
+SAYS_WHAT = ("property failed:", "status ", "stdout (", "stderr:", "output (", "==ERROR:",
+             "SUMMARY:", "ERROR: libFuzzer:", "==WARNING:", "Test unit written to ",
+             "artifact_prefix", "Live Heap Allocations", "Slowest unit:")
+
+
+def what_failed(text):
+    """The few lines of a failing run's log that matter, with the command
+    that runs the failing input again; the last lines when none is found."""
+    lines = text.splitlines()
+    said = [line for line in lines if line.startswith(SAYS_WHAT)
+            or line.lstrip().startswith(("ERROR: libFuzzer:", "SUMMARY:"))]
+    return (said or lines[-30:]) + ["(the whole log has the stack trace; the input in the"
+                                    " findings/ file named above runs again as the target's"
+                                    " one argument)"]
+
+
 def main():
     if len(sys.argv) != 3:
         raise SystemExit("usage: run.py FUZZ_BIN_DIR SECONDS")
@@ -123,7 +144,8 @@ def main():
         if proc.returncode != 0:
             failed += 1
             print("FAIL %s (exit %d), log: %s" % (target, proc.returncode, log.name))
-            print("\n".join(text.splitlines()[-30:]))
+            for line in what_failed(text):
+                print("     " + line)
         else:
             executed = int(stats.get("number_of_executed_units", "0"))
             print("ok   %-34s %10d runs, %7d a second" % (target, executed, executed // seconds))

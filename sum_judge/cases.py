@@ -6,6 +6,7 @@ from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
 J = "sum_judge"
 TEST = b"2 3\n"
 
+# listing: rows
 # The test the shared tables (hostile outputs, unwritable verdicts) use.
 SAMPLE = Sample(input=TEST, answer=b"5\n", right=b"5", wrong=b"6",
                 empty=b"Wrong answer: no sum in the output.")
@@ -42,6 +43,7 @@ cases = [
     # No number at all, in the task's words.
     wrong("nothing", b"", 1, b"no sum in the output."),
     wrong("only separators", b"\n\n \r\n\t", 1, b"no sum in the output."),
+# listing end
     # The largest sums the rules allow, both signs.
     ok("2000000000", b"2000000000", input=b"1000000000 1000000000", answer=b"2000000000"),
     ok("-2000000000", b"-2000000000", input=b"-1000000000 -1000000000", answer=b"-2000000000"),

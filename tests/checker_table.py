@@ -458,6 +458,7 @@ UMASK = os.umask(0)
 os.umask(UMASK)
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))  # the project's sources
 DIRS = []  # the folders the programs are looked for in: BIN_DIR [TEST_BIN_DIR]
+TABLE_NAME = None  # the table run, by its path in the project (tests_frame_cases)
 _tables = {}
 
 
@@ -541,7 +542,24 @@ def main(cases):
         print("run again, the runner having failed to start or end the program: %d times (%s)"
               % (len(RESTARTS), ", ".join(RESTARTS[:5])))
     print("%d passed, %d failed" % (sum(r == [] for r in results), failed))
+    write_row_counts(cases, results)
     sys.exit(1 if failed else 0)
+
+
+def write_row_counts(cases, results):
+    """With CHECKERS_ROW_COUNTS set (a folder), how many rows of this table
+    each program passed, for tests/suite_summary.py: "PROGRAM COUNT" lines
+    in TABLE.txt, the table named by its path in the project."""
+    folder = os.environ.get("CHECKERS_ROW_COUNTS")
+    if not folder or TABLE_NAME is None:
+        return
+    counts = {}
+    for case, problems in zip(cases, results):
+        if problems == []:
+            counts[case.program] = counts.get(case.program, 0) + 1
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, TABLE_NAME + ".txt"), "w") as f:
+        f.writelines("%s %d\n" % item for item in sorted(counts.items()))
 
 
 def run(argv):
@@ -550,9 +568,27 @@ def run(argv):
     DIRS[:] = argv[1:]
     FRAME_PROGRAMS.update(name for name, form in listed_programs(DIRS).items()
                           if form != "standalone")
-    main(load_table(os.path.abspath(argv[0])).cases)
+    global TABLE_NAME
+    table = os.path.abspath(argv[0])
+    TABLE_NAME = os.path.relpath(table, ROOT)[:-len(".py")].replace(os.sep, "_")
+    main(load_table(table).cases)
+
+
+def take_build_settings(bin_dir):
+    """A table run by hand takes its build's settings (the interface, the
+    version, static, sanitized...) as CTest hands them over: the build
+    writes them beside BIN_DIR, in table_env.txt. What is set already wins."""
+    settings = os.path.join(bin_dir, os.pardir, "table_env.txt")
+    if os.path.isfile(settings):
+        with open(settings) as f:
+            for line in f:
+                key, _, value = line.rstrip("\n").partition("=")
+                if key:
+                    os.environ.setdefault(key, value)
 
 
 if __name__ == "__main__":
+    if len(sys.argv) >= 3:
+        take_build_settings(sys.argv[2])
     import checker_table  # the one module the tables import too
     checker_table.run(sys.argv[1:])

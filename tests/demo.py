@@ -2,7 +2,9 @@
 the one it must get. Usage: demo.py BUILD_DIR. The tasks are the folders of
 the build's programs.txt; a task's examples are FOLDER/examples/, one test
 (input.txt, answer.txt, outputs/ and verdicts.tsv) there or in each of its
-sub-folders. Exits 1 on any mismatch."""
+sub-folders. Exits 1 on any mismatch, and on an output that no line of its
+verdicts.tsv judges or a line that names no output: an example is shown
+only with the verdict it must get."""
 import glob
 import os
 import subprocess
@@ -44,9 +46,17 @@ def main():
     build = os.path.abspath(sys.argv[1])
     bin_dir = os.path.join(build, "bin")
     results = []
+    unjudged = []
     for here, table in example_tables(build):
         folder = os.path.dirname(table)
+        outputs = set(os.listdir(os.path.join(folder, "outputs")))
+        listed = set()
         for program, output, status, stdout in rows(table):
+            listed.add(output)
+            if output not in outputs:
+                unjudged.append("%s names %s, which outputs/ does not hold"
+                                % (os.path.relpath(table, here), output))
+                continue
             proc = subprocess.run(
                 [os.path.join(bin_dir, program), "input.txt",
                  os.path.join("outputs", output), "answer.txt"],
@@ -55,6 +65,9 @@ def main():
             shown_out = shown(proc.stdout) + ("  stderr: " + shown(proc.stderr) if proc.stderr else "")
             results.append((program, os.path.relpath(os.path.join(folder, "outputs", output), here),
                             shown_out, proc.returncode, good, shown(stdout), status))
+        unjudged += ["%s has no line for %s" % (os.path.relpath(table, here),
+                                                 os.path.join("outputs", o))
+                     for o in sorted(outputs - listed)]
     width = max(len(r[0]) for r in results)
     owidth = max(len(r[1]) for r in results)
     print("%-*s  %-*s  exit  as expected  verdict" % (width, "program", owidth, "output"))
@@ -63,8 +76,10 @@ def main():
                                               "yes" if good else "NO", verdict))
         if not good:
             print("%*s  expected: exit %d, %s" % (width + owidth + 2, "", want_status, want))
-    failed = sum(1 for r in results if not r[4])
-    print("demo: %d passed, %d failed" % (len(results) - failed, failed))
+    for problem in unjudged:
+        print("NO: " + problem)
+    failed = sum(1 for r in results if not r[4]) + len(unjudged)
+    print("demo: %d passed, %d failed" % (len(results) - failed + len(unjudged), failed))
     sys.exit(1 if failed else 0)
 
 

@@ -26,6 +26,10 @@ themselves can't be installed here):
   user_output.txt` in a fresh folder with standard input closed: the score
   on standard output and one line of printable ASCII on standard error.
 
+A task's own hidden tests (package/tests/, package/generate.py) must be in
+every package's secret data, byte for byte, and the problem's limits
+(package.json) in problem.yaml, domjudge-problem.ini and task.yaml.
+
 Every call on every test and every example output must give exactly the
 examples' verdict: 42, or 43 with the verdict's text in judgemessage.txt
 (CMS: 1.0 and translate:success, or 0.0 and the text on one line). The
@@ -36,6 +40,7 @@ error.
 
 Usage: check_packages.py BUILD_DIR PACKAGES_DIR"""
 import concurrent.futures
+import json
 import os
 import re
 import shutil
@@ -89,6 +94,12 @@ def yaml_keys(text):
     return {m.group(1): m.group(2).strip() for m in re.finditer(r"^([a-z_]+):(.*)$", text, re.M)}
 
 
+def yaml_nested(text, key):
+    """The keys under a top-level key of a simple problem.yaml (two spaces in)."""
+    block = re.search(r"^%s:\n((?:  .*\n)*)" % key, text, re.M)
+    return yaml_keys("\n".join(l[2:] for l in block.group(1).splitlines())) if block else {}
+
+
 def names_ok(folder):
     for here, dirs, files in os.walk(folder):
         for name in dirs + files:
@@ -122,6 +133,11 @@ class Task:
         self.folder, self.program = folder, program
         self.short = make_packages.short_name(folder)
         self.tests = make_packages.examples(folder)
+        self.hidden = make_packages.own_tests(folder)
+        with open(os.path.join(ROOT, folder, "package", "package.json")) as f:
+            meta = json.load(f)
+        self.limits = make_packages.limits(meta)
+        self.answer_is_output = meta["answer_is_output"]
         self.packages = packages
         self.work = os.path.join(work, self.short)
         os.makedirs(self.work)
@@ -185,6 +201,14 @@ class Task:
                 require(code in (42, 43), "%s: exit %d on the output %r (%r)"
                         % (what, code, content[:40], stderr))
 
+    def hidden_in(self, data, what):
+        """The task's own hidden tests in a package's secret data, byte for byte."""
+        for name, input, answer in self.hidden:
+            for suffix, content in ((".in", input), (".ans", answer)):
+                path = os.path.join(data, name + suffix)
+                require(os.path.isfile(path) and open(path, "rb").read() == content,
+                        "%s: the hidden test %s%s is not in its secret data" % (what, name, suffix))
+
     def check_helpers(self, folder, line, what):
         """The input validators accept every test input; the accepted
         submission's output is accepted by the package's validator."""
@@ -207,7 +231,7 @@ class Task:
             binary = self.temp(what, "submission_" + os.path.basename(source))
             compile_with(["g++", "-O2", "-std=gnu++17", "-o", "{binary}", "{files}"], [source],
                          binary)
-            for name, _ in self.cases():
+            for name in [os.path.basename(p)[:-3] for p in glob_in(data, ".in")]:
                 with open(os.path.join(data, name + ".in"), "rb") as stdin:
                     produced = subprocess.run([binary], stdin=stdin, capture_output=True,
                                               timeout=60).stdout
@@ -221,6 +245,12 @@ class Task:
         keys = yaml_keys(open(os.path.join(folder, "problem.yaml")).read())
         require(set(keys) <= LEGACY_KEYS, "legacy: problem.yaml keys %s" % (set(keys) - LEGACY_KEYS))
         require(keys.get("validation") == "custom", "legacy: validation is not custom")
+        text = open(os.path.join(folder, "problem.yaml")).read()
+        require(yaml_nested(text, "limits").get("memory") == str(self.limits["memory_limit"]),
+                "legacy: problem.yaml's memory limit is not the problem's")
+        ini = open(os.path.join(folder, "domjudge-problem.ini")).read()
+        require(re.search(r"^timelimit = %s$" % re.escape(str(self.limits["time_limit"])), ini,
+                          re.M), "legacy: domjudge-problem.ini's time limit is not the problem's")
         require(set(os.listdir(os.path.join(folder, "data"))) <= {"sample", "secret"},
                 "legacy: data/ holds more than sample and secret")
         for part in ("sample", "secret"):
@@ -228,6 +258,7 @@ class Task:
                 require(os.path.exists(ins[:-3] + ".ans"), "legacy: %s without its .ans" % ins)
         data = os.path.join(folder, "data", "secret")
         require(glob_in(data, ".in"), "legacy: no secret data")
+        self.hidden_in(data, "legacy")
         statement = open(os.path.join(folder, "problem_statement", "problem.en.tex")).read()
         require("\\problemname{" in statement, "legacy: the statement has no \\problemname")
         # problemtools: the entries of output_validators/, sorted; the first.
@@ -260,6 +291,11 @@ class Task:
         require(keys.get("type") == "pass-fail" and "uuid" in keys and "name" in keys,
                 "2025-09: problem.yaml lacks name, uuid or type pass-fail")
         answer_is_output = keys.get("ans_is_output", "true") != "false"
+        limits = yaml_nested(open(os.path.join(folder, "problem.yaml")).read(), "limits")
+        require(limits == {"time_limit": str(self.limits["time_limit"]),
+                           "memory": str(self.limits["memory_limit"])},
+                "2025-09: problem.yaml's limits %s are not the problem's" % limits)
+        self.hidden_in(os.path.join(folder, "data", "secret"), "2025-09")
         require(os.path.exists(os.path.join(folder, "statement", "problem.en.tex")),
                 "2025-09: no statement")
         validator = os.path.join(folder, "output_validator")
@@ -334,7 +370,28 @@ class Task:
         linkage = subprocess.run(["ldd", checker], capture_output=True, text=True)
         require("not a dynamic executable" in linkage.stdout + linkage.stderr,
                 "CMS: check/checker is not static")
-        require(int(keys["n_input"]) == len(self.tests), "CMS: n_input")
+        require(int(keys["n_input"]) == len(self.tests) + len(self.hidden), "CMS: n_input")
+        require(keys.get("time_limit") == str(self.limits["time_limit"])
+                and keys.get("memory_limit") == str(self.limits["memory_limit"]),
+                "CMS: task.yaml's limits are not the problem's")
+        for k, (name, input, answer) in enumerate(self.hidden, len(self.tests)):
+            for part, content in (("input/input%d.txt", input), ("output/output%d.txt", answer)):
+                require(open(os.path.join(folder, part % k), "rb").read() == content,
+                        "CMS: the hidden test %s is not %s" % (name, part % k))
+            if self.answer_is_output:  # the jury's answer is an accepted output
+                box = self.fresh("sandbox")
+                shutil.copy(checker, os.path.join(box, "checker"))
+                for there, content in (("input.txt", input), ("correct_output.txt", answer),
+                                       ("user_output.txt", answer)):
+                    with open(os.path.join(box, there), "wb") as f:
+                        f.write(content)
+                done = subprocess.run(["./checker", "input.txt", "correct_output.txt",
+                                       "user_output.txt"], cwd=box, capture_output=True,
+                                      preexec_fn=lambda: os.close(0), timeout=60)
+                self.calls += 1
+                require(done.returncode == 0 and done.stdout == b"1.0\n",
+                        "CMS %s: the jury's answer as an output: exit %d, %r, %r"
+                        % (name, done.returncode, done.stdout, done.stderr))
         for k, (name, outputs) in enumerate(self.cases()):
             for output, content, status, text in outputs:
                 box = self.fresh("sandbox")

@@ -6,16 +6,21 @@ YAML layout.
 Usage: make_packages.py BUILD_DIR OUT_DIR
 
 From the task's folder:
-- package/package.json: {"title": ..., "uuid": ..., "answer_is_output": ...}
-  (answer_is_output false where a jury's answer is not a contestant's
-  output);
+- package/package.json: {"title": ..., "uuid": ..., "answer_is_output": ...,
+  "time_limit": SECONDS, "memory_limit": MIB} (answer_is_output false where
+  a jury's answer is not a contestant's output; the limits, the problem's,
+  1 s and 256 MiB when left out);
 - package/statement.txt: paragraphs; one starting "Input:" or "Output:"
   is that section;
 - package/solution.cpp: an accepted submission;
 - package/input_validator.cpp: exits 42 on a valid test input (it may
   include tools/package/validate.h, which is written into it);
 - examples/: the tests (input.txt, answer.txt), their outputs and the
-  verdicts they get (verdicts.tsv).
+  verdicts they get (verdicts.tsv);
+- the problem's own hidden tests, beside the examples: package/tests/NAME.in
+  with NAME.ans, and what package/generate.py writes (run as `python3
+  generate.py FOLDER`, it writes NAME.in and NAME.ans there: tests of full
+  size need not be kept in the repository).
 The output validator is the one-file kattis source of the folder's first
 program (make sources), the CMS checker its one-file cms source compiled
 static. A package's folder is the task's short name, its folder's name
@@ -27,6 +32,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -79,6 +85,42 @@ def examples(folder):
         found.append((name, read(os.path.join(here, "input.txt")),
                       read(os.path.join(here, "answer.txt")), outputs, rows))
     return found
+
+
+DEFAULT_LIMITS = {"time_limit": 1, "memory_limit": 256}
+
+
+def limits(meta):
+    """The problem's time limit (seconds) and memory limit (MiB)."""
+    return {key: meta.get(key, value) for key, value in DEFAULT_LIMITS.items()}
+
+
+def own_tests(folder):
+    """The task's hidden tests, [(name, input, answer)]: package/tests/ and
+    what package/generate.py writes, by name."""
+    here = os.path.join(ROOT, folder, "package")
+    found = {}
+    sources = [os.path.join(here, "tests")]
+    made = None
+    if os.path.isfile(os.path.join(here, "generate.py")):
+        made = tempfile.mkdtemp(prefix="checker-tests-")
+        subprocess.run([sys.executable, os.path.join(here, "generate.py"), made], check=True)
+        sources.append(made)
+    try:
+        for source in sources:
+            for path in sorted(glob.glob(os.path.join(source, "*.in"))):
+                name = os.path.basename(path)[:-3]
+                answer = path[:-3] + ".ans"
+                if not os.path.isfile(answer):
+                    raise SystemExit("%s: %s has no %s.ans" % (folder, path, name))
+                if name in found or name == "example" or not re.match(r"^[a-z0-9_]+$", name):
+                    raise SystemExit("%s: a hidden test named %r twice, or not [a-z0-9_]+"
+                                     % (folder, name))
+                found[name] = (name, read(path), read(answer))
+    finally:
+        if made:
+            shutil.rmtree(made)
+    return sorted(found.values())
 
 
 def write(path, data):
@@ -181,22 +223,31 @@ def package(folder, program, out, build):
     solution = read(os.path.join(ROOT, folder, "package", "solution.cpp"))
     statement = latex(title, texts)
 
+    hidden = own_tests(folder)
+    limit = limits(meta)
     common = {"input_validators/validate.cpp": validator,
               "submissions/accepted/solution.cpp": solution}
     for name, input, answer, _, _ in tests:
         for part in ("secret",) + (("sample",) if name == tests[0][0] else ()):
             common["data/%s/%s.in" % (part, name)] = input
             common["data/%s/%s.ans" % (part, name)] = answer
+    for name, input, answer in hidden:
+        common["data/secret/%s.in" % name], common["data/secret/%s.ans" % name] = input, answer
 
+    # problemtools sets a legacy problem's time limit from its submissions;
+    # DOMjudge takes it from domjudge-problem.ini.
     legacy = dict(common)
     legacy["problem.yaml"] = ("problem_format_version: legacy\nname: %s\nuuid: %s\n"
-                              "validation: custom\n" % (title, meta["uuid"]))
+                              "validation: custom\nlimits:\n  memory: %d\n"
+                              % (title, meta["uuid"], limit["memory_limit"]))
+    legacy["domjudge-problem.ini"] = "timelimit = %s\n" % limit["time_limit"]
     legacy["problem_statement/problem.en.tex"] = statement
     legacy["output_validators/%s/%s.cpp" % (program, program)] = kattis
 
     current = dict(common)
     current["problem.yaml"] = ("problem_format_version: 2025-09\nname:\n  en: %s\nuuid: %s\n"
-                               "type: pass-fail\n" % (title, meta["uuid"])
+                               "type: pass-fail\nlimits:\n  time_limit: %s\n  memory: %d\n"
+                               % (title, meta["uuid"], limit["time_limit"], limit["memory_limit"])
                                + ("" if meta["answer_is_output"] else "ans_is_output: false\n"))
     current["statement/problem.en.tex"] = statement
     current["output_validator/%s.cpp" % program] = kattis
@@ -209,11 +260,14 @@ def package(folder, program, out, build):
             current[case + ".in"], current[case + ".ans"] = input, answer
             current[case + ".out"] = outputs[output]
 
-    cms = {"task.yaml": ('name: %s\ntitle: %s\nn_input: %d\ntime_limit: 1\nmemory_limit: 256\n'
+    everything = [(input, answer) for _, input, answer, _, _ in tests] + [
+        (input, answer) for _, input, answer in hidden]
+    cms = {"task.yaml": ('name: %s\ntitle: %s\nn_input: %d\ntime_limit: %s\nmemory_limit: %d\n'
                          'infile: ""\noutfile: ""\ntoken_mode: disabled\n'
-                         % (short, title, len(tests))),
+                         % (short, title, len(everything), limit["time_limit"],
+                            limit["memory_limit"])),
            "statement/statement.pdf": pdf(title, texts)}
-    for k, (_, input, answer, _, _) in enumerate(tests):
+    for k, (input, answer) in enumerate(everything):
         cms["input/input%d.txt" % k], cms["output/output%d.txt" % k] = input, answer
 
     for layout, files in (("legacy", legacy), ("2025-09", current), ("cms", cms)):
