@@ -225,7 +225,9 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
                       output=values_laid_out(ALTERNATE)[0], answer=SOLVABLE, stdout=b"OK\n"))
 for t in range(1, 140):
     for bad, expected in ((b"2", b"Int[0,1]"), (b"01", b"Int"), (b"1x", b"Int"),
-                          (b"-1", b"Int[0,1]"), (b"\x0b", b"Int"), (None, b"Int")):
+                          (b"-1", b"Int[0,1]"), (b"\x0b", b"Int"), (None, b"Int"),
+                          (b"10", b"Int[0,1]"), (b"0-", b"Int"), (b"1\x00", b"Int"),
+                          (b"1\x80", b"Int")):
         tokens = list(ALTERNATE)
         if bad is None:
             del tokens[t:]
@@ -235,11 +237,36 @@ for t in range(1, 140):
         if bad is None:
             line, token, read = lines[t - 1], t, b"EOF"
         else:
-            line, token, read = lines[t], t + 1, bad
+            line, token, read = lines[t], t + 1, bad.split(b"\x00")[0]
         cases.append(Case("value %d %s" % (t + 1, "missing" if bad is None else repr(bad)),
                           "assignment_judge", input=FREE, output=output, answer=SOLVABLE,
                           stdout=reader_rejection("ERROR", line, token, expected, read), status=1,
                           variants=False))
+
+# The same malformed values where the reader's block ends: 40,000 values a
+# space apart, the bad one starting a few bytes before the block's end (64
+# KiB), on it, or just after it (the scalar build reads them with the
+# kernels' scalar twins, the same rows).
+BLOCK = 1 << 16
+LONG_FREE = b"0 40000\n"
+for start in range(BLOCK - 3, BLOCK + 3):
+    pad, t = start % 2, start // 2
+    for bad, expected in ((b"2", b"Int[0,1]"), (b"01", b"Int"), (b"1x", b"Int"),
+                          (b"10", b"Int[0,1]"), (b"0-", b"Int"), (b"1\x00", b"Int"),
+                          (b"1\x80", b"Int"), (b"-1", b"Int[0,1]")):
+        tokens = [b"01"[k % 2:k % 2 + 1] for k in range(40000)]
+        tokens[t] = bad
+        cases.append(Case("value at byte %d of the output %r" % (start, bad), "assignment_judge",
+                          input=LONG_FREE, output=b" " * pad + b" ".join(tokens),
+                          answer=SOLVABLE, variants=False, status=1,
+                          stdout=reader_rejection("ERROR", 1, t + 1, expected,
+                                                  bad.split(b"\x00")[0])))
+
+# A test input's numbers after its m gates are not gates: a bulk reader
+# stops at the count (here with gates that would name a value past m).
+cases.append(Case("numbers after the gates", "assignment_judge",
+                  input=GATES + b"5 1 6 1\n" * 30, output=b"1 0", answer=SOLVABLE,
+                  stdout=b"OK\n"))
 
 # The gates' numbers in bulk at every offset of their windows: 60 gates
 # (1 1 2 1, closed by a first value of 1), one written another way or made

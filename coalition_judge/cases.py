@@ -306,3 +306,58 @@ for value in range(256):
                         input=MANY_SEATS, answer=MANY_JURY))
 for case in cases[-500:]:
     case.variants = False
+
+# The seats' total at INT_MAX, just inside and just outside, on each way
+# the trusted reader takes its numbers: all in bulk (eight digits each),
+# all one at a time (ten digits, which no window takes), and crossing from
+# one to the other. Inside, the test is taken (and one party of 22 is no
+# majority); outside, it is broken.
+TOTALS = {
+    "in bulk": [b"99999999"] * 21 + [b"%d"],                   # + 47483668
+    "one at a time": [b"1073741823", b"%d"],                   # + 1073741824
+    "in bulk, then one at a time": [b"99999999"] * 20 + [b"%d"],  # + 147483667
+}
+for way, seats in TOTALS.items():
+    last = 2147483647 - sum(int(s) for s in seats[:-1])
+    for total, value in (("INT_MAX", last), ("INT_MAX + 1", last + 1)):
+        text = b"%d\n" % len(seats) + b" ".join(seats[:-1] + [b"%d" % value]) + b"\n"
+        if value == last:
+            cases.append(wrong("seats adding up to %s %s" % (total, way), b"1\n1\n", 2,
+                               b"coalition hasn't got majority.", input=text, answer=b"1\n1\n"))
+        else:
+            cases.append(judge_error("seats adding up to %s %s" % (total, way),
+                                     b"test input: more than 2147483647 seats in all",
+                                     input=text, answer=b"1\n1\n", output=b"1\n1\n"))
+
+# Trusted numbers after their counted part are not part of it: the bulk
+# readers stop at n seats and at the jury's k parties (numbers that, read
+# as seats, would pass INT_MAX in all, and as parties lie outside 1..n).
+cases.append(ok("numbers after the seats and after the jury's parties", b"2\n1 2\n",
+                input=SEATS + b"99999999 " * 30, answer=JURY + b"99999999 " * 30))
+
+# A trusted number whose value passes 2^32 or 2^64 and comes back into
+# the 32-bit range (2^32 + 42, 2^64 + 42) is out of range, however it is
+# read: the first number, a seat read in bulk (after 64 bytes of them), the
+# jury's count and one of its parties, and where the input's block ends.
+WRAPS = (b"4294967338", b"18446744073709551658", b"-18446744073709551574")
+for wrap in WRAPS:
+    out_of_range = b": integer at byte %d outside the signed 32-bit range"
+    many = b"40\n" + b"1 " * 30 + wrap + b" " + b"1 " * 9 + b"\n"
+    cases += [
+        judge_error("n = %s" % wrap.decode(), b"test input" + out_of_range % 1,
+                    input=wrap + b"\n5 3 2\n"),
+        judge_error("a seat of %s among many" % wrap.decode(), b"test input" + out_of_range % 64,
+                    input=many),
+        judge_error("the jury's count %s" % wrap.decode(), b"jury's answer" + out_of_range % 1,
+                    answer=wrap + b"\n1 2\n"),
+        judge_error("the jury's party %s" % wrap.decode(), b"jury's answer" + out_of_range % 5,
+                    answer=b"2\n1 " + wrap + b"\n"),
+    ]
+    # The number's digits on both sides of the input's first block end.
+    for before in (1, 5, len(wrap) - 1):
+        pad = (1 << 16) - before - len(b"2\n")
+        text = b"2\n" + b" " * pad + wrap + b" 1\n"
+        cases.append(judge_error("a seat of %s across the block's end, %d bytes before it"
+                                 % (wrap.decode(), before),
+                                 b"test input" + out_of_range % (len(b"2\n") + pad + 1),
+                                 input=text, answer=b"1\n1\n", output=b"1\n1\n"))

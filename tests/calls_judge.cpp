@@ -3,7 +3,8 @@
 // checker can fall into (returning without a verdict, forgetting readEof),
 // a contestant's token in a rejection's text, and the calls that read
 // trusted numbers in a range, a counted list into a growing array, bits
-// into one, and the end of the output without a token. Built for the tests
+// into one, the end of the output without a token, and a long text of the
+// task's own. Built for the tests
 // only; each ends in a verdict that shows what it read.
 #include <climits>
 #include <cstdint>
@@ -81,6 +82,8 @@ int InputChecker::check() {
         reject("Wrong answer: %zu words, digest %016llx.", bits.size,
                static_cast<unsigned long long>(digest));
     }
+    case 9:  // a task's text of a given length: reject() keeps 999 bytes of it
+        reject("Wrong answer: %0*d", readIntUnchecked(inputFile), 7);
     }
     judgeError("test input: no such call");
 }

@@ -494,6 +494,11 @@ cases += [
                 % sum((k + 1) * v for k, v in enumerate(MANY)))),
     # Bits into a growing array of words: across a word's end and the
     # array's first room (8192 words), from bit 0 or later.
+    # reject() writes 999 bytes of a task's text at most.
+    Case("a task's text of 999 bytes", C, input=b"9 985",
+         **said(b"0" * 984 + b"7")),
+    Case("a task's text of 1000 bytes, cut", C, input=b"9 986",
+         **said(b"0" * 985)),
     bits_case("no bits", 0, []),
     bits_case("bits 1..63", 1, RANDOM_BITS[:63]),
     bits_case("bits 1..64", 1, RANDOM_BITS[:64]),
