@@ -34,9 +34,11 @@ static FILE* open(const std::string& fileName) {
 }
 
 // The message, without a line feed; "Incorrect output format" is the one
-// about the output's form.
-[[noreturn]] static void err(std::string message, Rejection kind = Rejection::wrong) {
-    leaveRejected(message.c_str(), kind);
+// about the output's form. A plain text, never a string of its own: a
+// rejection never returns, so nothing it owned would be freed (where a
+// harness runs the check in-process, that leaked with every rejection).
+[[noreturn]] static void err(const char* message, Rejection kind = Rejection::wrong) {
+    leaveRejected(message, kind);
 }
 
 // A read that failed is not a malformed file: it must not pass for one.

@@ -1,9 +1,11 @@
 """The frame: command line, opening, the token reader's rules and both
 message forms, seen through number_judge (jury's answer = the number read)."""
+import os
+import platform
 import random
 
-from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, reader_rejection,
-                           rejection, trusted_end)
+from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, WINDOWS,
+                           reader_rejection, rejection, trusted_end)
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -506,3 +508,21 @@ cases += [
     bits_case("bits one past the first room", 0, RANDOM_BITS),
     bits_case("bits from 5 past the first room", 5, RANDOM_BITS),
 ]
+
+
+# The kernel set chosen at start: the vector kernels where the build has
+# them (CHECKERS_VECTOR), the processor has AVX2 and the platform is not
+# Windows (which takes the scalar twins); else the scalar ones.
+def has_avx2():
+    try:
+        with open("/proc/cpuinfo") as f:
+            return any(line.startswith("flags") and " avx2" in line for line in f)
+    except OSError:
+        return False
+
+
+VECTOR = (os.environ.get("CHECKERS_VECTOR", "ON").upper() not in ("OFF", "0", "FALSE", "NO")
+          and not WINDOWS and platform.machine() in ("x86_64", "AMD64") and has_avx2())
+cases.append(Case("the kernels chosen at start", "kernels_judge",
+                  stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels."
+                                   % (b"AVX2" if VECTOR else b"scalar")), status=1))
