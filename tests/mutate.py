@@ -1,6 +1,8 @@
 """The mutation check: plants faults, one at a time, in a scratch copy of
-the sources, rebuilds what each touches and runs the tables on it. A fault
-that some row notices is killed; one that every row lets through survives.
+the sources, rebuilds what each touches and runs the tables on it (and,
+for the frame, the check of what its API promises at compile time). A
+fault that some row notices is killed; one that every row lets through
+survives.
 
 Two sets of faults:
 - the hand list (`make mutate`, fast, in CI): the frame's and the
@@ -423,6 +425,13 @@ class Worker:
                                 os.path.join(build, "test_bin")], timeout=900, env=env)
                     if done.returncode != 0:
                         return "killed"
+            # What the frame's API promises at compile time (a rejection's
+            # format checked), which no run of a program can see.
+            if fault.path.startswith("checker_frame/"):
+                done = run([sys.executable, os.path.join(self.src, "tests", "format_check.py"),
+                            "g++", os.path.join(self.src, "checker_frame")], timeout=300)
+                if done.returncode != 0:
+                    return "killed"
             return "survived"
         finally:
             with open(file, "w") as f:
