@@ -76,7 +76,7 @@ class Case:
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
-                 dynamic_only=False, stderr_to=None, cms=None, windows_only=False):
+                 dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -113,6 +113,8 @@ class Case:
         # A row of what only Windows makes a question of (paths with drive
         # letters and backslashes).
         self.windows_only = windows_only
+        # More of the program's environment: NAME -> value.
+        self.env = env or {}
 
 
 class Sample:
@@ -259,6 +261,8 @@ RUNNER = os.environ.get("CHECKERS_RUNNER", "").split()
 WINDOWS_LEFT_OUT = [
     ("an address space bounded with RLIMIT_AS bounds wine's, not the program's",
      lambda case: case.address_space_short_kib is not None),
+    ("a close() made to fail is a wrapper linked into a Linux test program",
+     lambda case: case.program.endswith("_close_fails")),
     ("pairing_judge opens a directory on Linux and can't read it; on Windows it can't"
      " open it (can't open: PATH), as the frame's programs say on both",
      lambda case: case.program == "pairing_judge"
@@ -383,7 +387,8 @@ def run_case(case, dirs, vm_file=None, attempt=1):
                 stdin, feed = subprocess.PIPE, case.stdin[1]
             proc = subprocess.Popen(command, cwd=folder, stdin=stdin,
                                     stdout=stdout, stderr=stderr, start_new_session=True,
-                                    preexec_fn=close_stdout)
+                                    preexec_fn=close_stdout,
+                                    env=dict(os.environ, **case.env) if case.env else None)
             if stdout is not out:
                 stdout.close()
             if stderr is not err:

@@ -134,6 +134,8 @@ FAULTS = [
      [("    flushVerdict();\n    exit(1);", "    flushVerdict();\n    exit(2);")]),
     ("WRONG form: header without its line feed", "checker_frame/header_wrong.cpp",
      [('"WRONG\\n"', '"WRONG "')]),
+    ("a verdict file whose close fails taken for written", "checker_frame/platform.cpp",
+     [("    return close(fd) == 0 && written;", "    close(fd);\n    return written;")]),
     ("verdict that can't be written passes", NATIVE,
      [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")]),
     ("acceptance written to standard error", NATIVE,

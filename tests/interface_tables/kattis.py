@@ -93,6 +93,13 @@ def rows():
         run("judgemessage.txt on a full disk", answer=b"42", output=b"41",
             extra={"feedback": DIRECTORY, message: Symlink("/dev/full")},
             stderr=CANT_WRITE, status=3, expect_files={error: CANT_WRITE}),
+        # A write error reported only by close() (NFS, a quota): the same.
+        run("judgemessage.txt whose close fails", "number_judge_close_fails", answer=b"42",
+            output=b"41", env={"CLOSE_FAILS_FOR": "judgemessage.txt"},
+            stderr=CANT_WRITE, status=3, expect_files={error: CANT_WRITE}),
+        run("judgeerror.txt whose close fails", "number_judge_close_fails", answer=b"two",
+            output=b"41", env={"CLOSE_FAILS_FOR": "judgeerror.txt"},
+            stderr=b"jury's answer: integer expected at byte 1\n", status=3),
         # A verdict file left from before is replaced, not overwritten in part.
         run("judgemessage.txt replaced whole", answer=b"42", output=b"41",
             extra={"feedback": DIRECTORY, message: b"x" * 500}, status=43,

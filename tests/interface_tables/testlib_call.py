@@ -40,6 +40,12 @@ def testlib(accepted, wrong, malformed, failure):
              stderr=CANT_WRITE, status=failure),
         Case("RESULT_FILE on a full disk", N, args=four, answer=b"42", output=b"42",
              extra={"result.txt": Symlink("/dev/full")}, stderr=CANT_WRITE, status=failure),
+        # A write error reported only by close() (NFS, a quota): the same,
+        # accepted or not.
+        *[Case("RESULT_FILE whose close fails, %s" % what, "number_judge_close_fails", args=four,
+               answer=b"42", output=output, env={"CLOSE_FAILS_FOR": "result.txt"},
+               stderr=CANT_WRITE, status=failure)
+          for what, output in (("accepted", b"42"), ("rejected", b"41"))],
         # The comment on standard error is the verdict's text: one that can't
         # be written fails the check, accepted or not.
         *[Case("the comment on a full standard error, %s [%s]" % (what, program), program,
