@@ -526,3 +526,15 @@ VECTOR = (os.environ.get("CHECKERS_VECTOR", "ON").upper() not in ("OFF", "0", "F
 cases.append(Case("the kernels chosen at start", "kernels_judge",
                   stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels."
                                    % (b"AVX2" if VECTOR else b"scalar")), status=1))
+
+
+# A growing array never unmaps or writes memory that isn't its own: pages
+# mapped beside it before and after each growth (mappings_judge) keep their
+# bytes, through the small growths and the large ones (2 MiB and more,
+# carved out of a larger mapping) to 48 MiB of values. (Linux: the memory
+# that grows by remapping.)
+if not WINDOWS:
+    for count in (1, 16384, 16385, 600000, 12000000):
+        cases.append(Case("a growing array of %d beside other mappings" % count,
+                          "mappings_judge", input=b"%d" % count,
+                          **said(b"%d values, 0 wrong; 0 bytes spoilt beside them." % count)))
