@@ -14,6 +14,13 @@
 namespace {
 GrowArray<int> numbers;
 GrowArray<uint64_t> bits;
+
+// A growing array holds its size in its room: a reader that wrote past it
+// says so, whether or not the memory there faulted.
+template <class T>
+const char* roomless(const GrowArray<T>& array) {
+    return array.size <= array.capacity ? "" : ", past its room";
+}
 }  // namespace
 
 int InputChecker::check() {
@@ -55,8 +62,8 @@ int InputChecker::check() {
             sum += v;
         });
         const int next = readCharUnchecked(inputFile);
-        reject("Wrong answer: %zu numbers, sum %lld, last %d, then byte %d.", numbers.size, sum,
-               numbers.size > 0 ? numbers[numbers.size - 1] : -1, next);
+        reject("Wrong answer: %zu numbers, sum %lld, last %d, then byte %d%s.", numbers.size, sum,
+               numbers.size > 0 ? numbers[numbers.size - 1] : -1, next, roomless(numbers));
     }
     case 7: {  // the same without a check, after a first number of its own
         numbers.push(readIntUnchecked(inputFile));
@@ -64,7 +71,8 @@ int InputChecker::check() {
         readIntsUnchecked(inputFile, static_cast<size_t>(count), numbers);
         long long sum = 0;
         for (size_t i = 0; i < numbers.size; ++i) sum += numbers[i] * static_cast<long long>(i);
-        reject("Wrong answer: %zu numbers, weighted sum %lld.", numbers.size, sum);
+        reject("Wrong answer: %zu numbers, weighted sum %lld%s.", numbers.size, sum,
+               roomless(numbers));
     }
     case 8: {  // 0/1 values into a growing array of words from bit at on
         const int at = readIntUnchecked(inputFile), count = readIntUnchecked(inputFile);
@@ -79,8 +87,8 @@ int InputChecker::check() {
             const uint64_t word = used == 64 ? bits[i] : bits[i] & ((uint64_t{1} << used) - 1);
             digest = (digest ^ word) * 1099511628211ULL;
         }
-        reject("Wrong answer: %zu words, digest %016llx.", bits.size,
-               static_cast<unsigned long long>(digest));
+        reject("Wrong answer: %zu words, digest %016llx%s.", bits.size,
+               static_cast<unsigned long long>(digest), roomless(bits));
     }
     case 9:  // a task's text of a given length: reject() keeps 999 bytes of it
         reject("Wrong answer: %0*d", readIntUnchecked(inputFile), 7);
