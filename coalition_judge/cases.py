@@ -361,3 +361,27 @@ for wrap in WRAPS:
                                  % (wrap.decode(), before),
                                  b"test input" + out_of_range % (len(b"2\n") + pad + 1),
                                  input=text, answer=b"1\n1\n", output=b"1\n1\n"))
+
+# The shortcuts' arithmetic with more than 2^30 seats in the coalition: the
+# total at INT_MAX (half 1073741823), a removable party found only by the
+# search that the fewest seats open, and a sum that leaves exactly half.
+HUGE = b"3\n1073741824 1073741823 0\n"
+NEAR = b"3\n1073741823 1073741823 1\n"
+cases += [
+    wrong("2^30 + 2^30 - 1 seats: the second party removable", b"2\n1 2\n", 2,
+          b"coalition redundant - party 2 can be removed.", input=HUGE, answer=b"1\n1\n"),
+    wrong("all three parties of 2^31 - 1 seats: the second removable", b"3\n1 2 3\n", 2,
+          b"coalition redundant - party 2 can be removed.", input=HUGE, answer=b"1\n1\n"),
+    wrong("2^30 seats and none: the party of none removable", b"2\n3 1\n", 2,
+          b"coalition redundant - party 3 can be removed.", input=HUGE, answer=b"1\n1\n"),
+    ok("2^30 seats alone, a majority of one", b"1\n1\n", input=HUGE, answer=b"1\n1\n"),
+    wrong("2^30 - 1 seats alone, exactly half", b"1\n2\n", 2,
+          b"coalition hasn't got majority.", input=HUGE, answer=b"1\n1\n"),
+    ok("two parties of 2^30 - 1: neither removable", b"2\n2 1\n", input=NEAR,
+       answer=b"2\n1 2\n"),
+    wrong("two parties of 2^30 - 1 and one seat: the first removable", b"3\n3 2 1\n", 2,
+          b"coalition redundant - party 1 can be removed.", input=NEAR, answer=b"2\n1 2\n"),
+    wrong("one party of 2^30 - 1 and one seat, short of the jury's", b"2\n1 3\n", 2,
+          b"coalition not maximal - has 1073741824 seats but 2147483646 is possible.",
+          input=NEAR, answer=b"2\n1 2\n"),
+]

@@ -287,3 +287,21 @@ for left, right, tried in (
         verdict = pairing_verdict(left, right, A, B, A0 + B0, splits)
         cases.append(run("tied splits, %s: %d %d" % (left, A, B), text, b"%d %d\n" % (A, B),
                          b"%d %d\n" % (A0, B0), verdict, 0 if verdict == b"OK" else 1))
+
+# The contestant's numbers at the ends of the signed 64-bit range, each
+# alone and both, through every test and the whole search: the sides'
+# totals, the needs the search forms from them (never a difference that
+# overflows) and A + B beyond 64 bits, on tests whose counts reach 2^63 - 2.
+EDGES = [-2 ** 63, -2 ** 63 + 1, -1, 0, 1, 2 ** 63 - 2, 2 ** 63 - 1]
+for left, right in (([2 ** 63 - 2], [1]), ([2 ** 63 - 2, 1], [1, 1]), ([1, 1], [2 ** 63 - 2, 1]),
+                    ([1, 1], [1, 1])):
+    splits = all_splits(left, right)
+    A0, B0 = least_pair(left, right, splits)
+    text = b"%d\n%s\n%s\n" % (len(left), b" ".join(b"%d" % c for c in left),
+                              b" ".join(b"%d" % c for c in right))
+    for A in EDGES:
+        for B in EDGES:
+            verdict = pairing_verdict(left, right, A, B, A0 + B0, splits)
+            cases.append(run("64-bit edges, %s %s: %d %d" % (left, right, A, B), text,
+                             b"%d %d\n" % (A, B), b"%d %d\n" % (A0, B0), verdict,
+                             0 if verdict == b"OK" else 1))
