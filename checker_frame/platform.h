@@ -9,6 +9,16 @@
 
 #include <cstddef>
 
+// The printf dialect the C library formats messages in, for the compiler's
+// check of a format: on Windows, MinGW-w64's C99 functions (which its C++
+// library selects), GNU's dialect (%zu, %lld), not Microsoft's; elsewhere
+// the C library's own (and clang knows no other name).
+#if defined(_WIN32)
+#define PLATFORM_PRINTF gnu_printf
+#else
+#define PLATFORM_PRINTF printf
+#endif
+
 namespace platform {
 
 // An array of plain bytes grown to newBytes (made, when data is null), its

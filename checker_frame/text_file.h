@@ -13,6 +13,8 @@
 #include <new>
 #include <type_traits>
 
+#include "platform.h"
+
 template <class T>
 struct GrowArray;
 
@@ -41,7 +43,7 @@ public:
     // literal, never anything read: a token goes in as an argument ("%s").
     // error takes a finished text; err the reader's expected and read
     // texts.
-    [[noreturn]] void reject(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    [[noreturn]] void reject(const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 2, 3)));
     [[noreturn]] void error(const char* message);
     [[noreturn]] void err(const char* expected, const char* read);
     // The acceptance: first confirms, as readEof does, that nothing but
@@ -139,7 +141,7 @@ void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array);
 // verdict that can't be written: not a verdict. The message, one line, goes
 // to standard error, and the process ends with the interface's failure
 // status (natively judgeErrorStatus, which no verdict uses).
-[[noreturn]] void judgeError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void judgeError(const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 1, 2)));
 constexpr int judgeErrorStatus = 3;
 
 // A growable array of plain values for a checker's data. It grows with

@@ -506,6 +506,15 @@ def main(cases):
         cases = [case for case in cases if not case.dynamic_only]
     if not WINDOWS:
         cases = [case for case in cases if not case.windows_only]
+    # Programs this run has no build of (the one-file sources' runs: the test
+    # programs of Linux's own calls have none): their rows are left out, said.
+    absent = set(os.environ.get("CHECKERS_LEFT_OUT_PROGRAMS", "").split())
+    if absent:
+        count = sum(case.program in absent for case in cases)
+        cases = [case for case in cases if case.program not in absent]
+        if count:
+            print("left out: %d rows of %s, which this run has no build of"
+                  % (count, ", ".join(sorted(absent))))
     if os.environ.get("CHECKERS_ROWS"):  # a regular expression: the rows it finds alone
         cases = [case for case in cases if re.search(os.environ["CHECKERS_ROWS"], case.name)]
     left_out = []

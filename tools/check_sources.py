@@ -74,8 +74,13 @@ def tables(build):
 def run_table(job):
     name, command, env, bin_dir = job
     # BIN_DIR replaced; the build's test folder stays second, for its helpers.
+    # The test programs of Linux's own calls have no one-file source: their
+    # rows are the build's suite's alone.
+    with open(os.path.join(command[4], "linux_only.txt")) as f:
+        left_out = " ".join(f.read().split())
     run = subprocess.run(command[:3] + [bin_dir] + command[4:], capture_output=True, text=True,
-                         env=dict(os.environ, **env), timeout=600)
+                         env=dict(os.environ, CHECKERS_LEFT_OUT_PROGRAMS=left_out, **env),
+                         timeout=600)
     return job, None if run.returncode == 0 else run.stdout[-3000:]
 
 
