@@ -1,8 +1,8 @@
-"""reject()'s format is checked by the compiler, as printf's is: a check
-whose arguments don't match its format, or that passes a text read from
-the contestant's output as the format, does not build (with the project's
--Wformat=2 made errors), and a right one does. Usage: format_check.py
-COMPILER FRAME_DIR"""
+"""reject()'s format (and judgeError's) is checked by the compiler, as
+printf's is: a check whose arguments don't match its format, or that
+passes a text read from the contestant's output as the format, does not
+build (with the project's -Wformat=2 made errors), and a right one does.
+Usage: format_check.py COMPILER FRAME_DIR"""
 import os
 import subprocess
 import sys
@@ -21,6 +21,8 @@ CALLS = [
     ('reject("Wrong answer: %s.")', False),             # an argument missing
     ('reject(token)', False),                           # the output's bytes as the format
     ('error(token)', True),                             # a finished text: never a format
+    ('judgeError("test input: %d and %lld", 5, 6LL)', True),
+    ('judgeError("test input: %d", token)', False),     # the same for a checker failure
 ]
 
 
@@ -40,7 +42,7 @@ def main():
                                            if builds else "builds"))
     for problem in problems:
         print("FAIL " + problem)
-    print("reject's format: %d of %d calls as they must be" % (len(CALLS) - len(problems),
+    print("the formats of reject and judgeError: %d of %d calls as they must be" % (len(CALLS) - len(problems),
                                                               len(CALLS)))
     sys.exit(1 if problems else 0)
 
