@@ -343,10 +343,11 @@ def peak_address_space(case, dirs):
 # (seen once under heavy load on 2 cores, at the end of a run whose verdict
 # and status were right, at an address no 32-bit program has), or when its
 # connection to the wine server broke (seen once on 2 cores, in place of
-# the verdict).
+# the verdict), or when it finished updating its prefix during a run (seen
+# once, before a right verdict, though the prefix was made first).
 WINE_DID_NOT_START = (b"Application could not be started, or no application associated",
                       b"wine: chdir to ", b"wine: Unhandled page fault",
-                      b"wine client error:")
+                      b"wine client error:", b"wine: configuration in ")
 RESTARTS = []  # the rows run again because the runner did not start the program
 
 
