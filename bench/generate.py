@@ -42,14 +42,18 @@ def assignment(folder, rng, case, m, gates):
     write(folder, case, "output.txt", bytes(out))
 
 
-def coalition(folder, rng, n, case):
+def coalition(folder, rng, n, case, jury_sorted=True):
     # n parties of one seat: any n / 2 + 1 of them are a minimal majority.
+    # The contestant lists them in random order; the jury in ascending
+    # order, or (jury_sorted False) in a random order of its own, as a
+    # jury's program may print them too.
     k = n // 2 + 1
     parties = list(range(1, n + 1))
     rng.shuffle(parties)
     chosen = parties[:k]
     write(folder, case, "input.txt", ("%d\n%s\n" % (n, " ".join(["1"] * n))).encode())
-    text = ("%d\n%s\n" % (k, " ".join(map(str, sorted(chosen))))).encode()
+    jury = sorted(chosen) if jury_sorted else rng.sample(chosen, k)
+    text = ("%d\n%s\n" % (k, " ".join(map(str, jury)))).encode()
     write(folder, case, "answer.txt", text)
     write(folder, case, "output.txt", ("%d\n%s\n" % (k, "\n".join(map(str, chosen)))).encode())
     # The same test, rejected right after the trusted reads: what they cost.
@@ -75,6 +79,8 @@ def main():
     assignment(folder, rng, "assignment_gates", m=1_000_000, gates=1_000_000)
     coalition(folder, rng, 1_000_000, "coalition")
     coalition(folder, rng, 10_000_000, "coalition7")
+    coalition(folder, rng, 1_000_000, "coalition_random", jury_sorted=False)
+    coalition(folder, rng, 10_000_000, "coalition7_random", jury_sorted=False)
     pairing(folder)
 
 

@@ -32,6 +32,11 @@ CASES = [
      "simd", 7.0, 6.9 * MIB),
     ("coalition, n = 10^7, k = 5,000,001", "coalition_judge", "coalition7", "output.txt", 0,
      "simd", None, None),
+    # Both the contestant's parties and the jury's in random order.
+    ("coalition, n = 10^6, both random order", "coalition_judge", "coalition_random",
+     "output.txt", 0, "simd", None, None),
+    ("coalition, n = 10^7, both random order", "coalition_judge", "coalition7_random",
+     "output.txt", 0, "simd", None, None),
     # Rejected at once after reading the test input and the jury's answer.
     ("coalition, trusted reads only", "coalition_judge", "coalition", "output_k0.txt", 1,
      "simd", None, None),
@@ -91,7 +96,7 @@ def main():
         subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), data], check=True)
         print("Medians of %d paired runs, whole processes, on cpu %d of %d; each floor reads"
               " the same three files." % (runs, cpu, os.cpu_count()))
-        line = "%-36s %9s %9s %9s %9s %7s %7s %7s %10s  %s"
+        line = "%-40s %9s %9s %9s %9s %7s %7s %7s %10s  %s"
         print(line % ("case", "time", "simd", "scan", "open", "x simd", "x open", "target",
                       "peak mem", ""))
         per_party = {}
@@ -115,19 +120,22 @@ def main():
             if bound is not None and peak > bound:
                 marks.append("MISSED peak %.1f MiB" % (bound / MIB))
             if name.startswith("coalition, n = 10^"):
-                per_party[name] = t / (10 ** 7 if "10^7" in name else 10 ** 6)
+                order = "both in random order" if "random" in name else "the jury's sorted"
+                per_party.setdefault(order, {})["10^7" in name] = (
+                    t / (10 ** 7 if "10^7" in name else 10 ** 6))
             missed += len(marks)
             target_text = "-" if target is None else "%.1f" % target
             print(line % (name, "%.2fms" % (t / 1000), "%.2fms" % (f["simd"] / 1000),
                           "%.2fms" % (f["scan"] / 1000), "%.2fms" % (f["open"] / 1000),
                           "%.2f" % (t / f["simd"]), "%.2f" % (t / f["open"]), target_text,
                           "%.1fMiB" % (peak / MIB), " ".join(marks)), flush=True)
-        six, seven = (per_party[k] for k in sorted(per_party))
-        growth = seven / six
-        mark = "" if growth <= LINEAR else "  MISSED"
-        missed += bool(mark)
-        print("coalition per party: %.1f ns at 10^6, %.1f ns at 10^7: x%.2f (target %.1f)%s"
-              % (six * 1000, seven * 1000, growth, LINEAR, mark))
+        for order, sizes in sorted(per_party.items(), reverse=True):
+            six, seven = sizes[False], sizes[True]
+            growth = seven / six
+            mark = "" if growth <= LINEAR else "  MISSED"
+            missed += bool(mark)
+            print("coalition per party, %s: %.1f ns at 10^6, %.1f ns at 10^7: x%.2f "
+                  "(target %.1f)%s" % (order, six * 1000, seven * 1000, growth, LINEAR, mark))
         print("targets missed: %d" % missed)
         search = os.path.join(tools, "pairing_search")
         if os.path.exists(search):
