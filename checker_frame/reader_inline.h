@@ -189,7 +189,6 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take) {
     readIntGroupsUnchecked<1>(stream, count, [&](const int* number) { take(*number); });
 }
 
-
 // Straight into the array's room, as much as the array holds at a time:
 // the room grows with the numbers read.
 template <class Check>

@@ -138,7 +138,7 @@ void TextFile::readBits(uint64_t* words, size_t at, size_t count) {
 void TextFile::readBits(GrowArray<uint64_t>& words, size_t at, size_t count) {
     const size_t last = at + count;
     while (at < last) {
-        if (at >= 64 * words.capacity) words.grow();
+        while (at >= 64 * words.capacity) words.grow();  // at may lie past the room
         const size_t upTo = last < 64 * words.capacity ? last : 64 * words.capacity;
         readBits(words.data, at, upTo - at);
         at = upTo;

@@ -7,7 +7,7 @@ changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
     ('checker_frame/reader_inline.h', 'size_t got = readSomeIntsUnchecked(stream, numbers, count < room ? count : room);', 58, '<=',
      'at count = room both sides are the same number'),
-    ('checker_frame/token_reader.cpp', 'if (at >= 64 * words.capacity) words.grow();', 10, '63',
+    ('checker_frame/token_reader.cpp', 'while (at >= 64 * words.capacity) words.grow();  // at may lie past the room', 13, '63',
      'the array grows while 64 bits of room are still left rather than none: the same bits are read and stored, in more room'),
     ('checker_frame/token_reader.cpp', 'const size_t upTo = last < 64 * words.capacity ? last : 64 * words.capacity;', 25, '<=',
      'at last = 64 * capacity both sides are the same number'),

@@ -507,6 +507,7 @@ cases += [
     bits_case("bits filling the first room", 0, RANDOM_BITS[:8192 * 64]),
     bits_case("bits one past the first room", 0, RANDOM_BITS),
     bits_case("bits from 5 past the first room", 5, RANDOM_BITS),
+    bits_case("bits from 1,100,000, past twice the first room", 1100000, RANDOM_BITS[:70]),
 ]
 
 

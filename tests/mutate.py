@@ -124,7 +124,7 @@ FAULTS = [
      [("readSomeIntsUnchecked(stream, numbers, count < room ? count : room);",
        "readSomeIntsUnchecked(stream, numbers, room);")]),
     ("bits into an array: not grown at its room's end", FRAME,
-     [("if (at >= 64 * words.capacity) words.grow();", "if (at > 64 * words.capacity) words.grow();")]),
+     [("while (at >= 64 * words.capacity)", "while (at > 64 * words.capacity)")]),
     ("seekEof: a token's line taken for the separators'", FRAME,
      [("    if (!skipToToken(pos, end, line)) return true;\n",
        "    if (!skipToToken(pos, end, line)) return true;\n    lineNo = static_cast<int>(line);\n")]),
