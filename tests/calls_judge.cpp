@@ -78,13 +78,14 @@ int InputChecker::check() {
         const int at = readIntUnchecked(inputFile), count = readIntUnchecked(inputFile);
         if (at > 0) bits.push(0);
         readBits(bits, static_cast<size_t>(at), static_cast<size_t>(count));
-        // FNV-1a over the bits read (and the zeros before them), a word at
-        // a time; the rest of the last word is the platform's memory.
-        const size_t end = static_cast<size_t>(at) + static_cast<size_t>(count);
+        // FNV-1a over the bits read, zeros in their place before them, a
+        // word at a time: what lies outside them is the platform's memory.
+        const size_t from = static_cast<size_t>(at), end = from + static_cast<size_t>(count);
         uint64_t digest = 14695981039346656037ULL;
         for (size_t i = 0; i < bits.size; ++i) {
-            const size_t used = end - 64 * i < 64 ? end - 64 * i : 64;
-            const uint64_t word = used == 64 ? bits[i] : bits[i] & ((uint64_t{1} << used) - 1);
+            uint64_t word = 0;
+            for (size_t b = 0; b < 64; ++b)
+                if (64 * i + b >= from && 64 * i + b < end) word |= bits[i] & uint64_t{1} << b;
             digest = (digest ^ word) * 1099511628211ULL;
         }
         reject("Wrong answer: %zu words, digest %016llx%s.", bits.size,
