@@ -383,3 +383,20 @@ for k in (1, 2, 30):
                               "assignment_judge", input=CHECKED, output=b" ".join(tokens),
                               answer=SOLVABLE, variants=False, status=1,
                               stdout=reader_rejection("ERROR", 1, k + 1, b"Int", tokens[k][:99])))
+
+# Whole windows of values a byte apart, one a line: the last value's line
+# is the one a later rejection names, wherever the bulk reader's windows
+# end (32 values to a window, the first value read on its own). And one
+# value or two too many after m of them: read as the token after the
+# values, never as one of them.
+for m in (32, 33, 34, 64, 65, 66, 97, 129):
+    values = [b"0"] + [b"01"[t % 2:t % 2 + 1] for t in range(1, m)]
+    cases.append(Case("%d values one a line, a gate not closed" % m, "assignment_judge",
+                      input=b"1 %d\n1 1 1 1\n" % m, output=b"\n".join(values) + b"\n",
+                      answer=SOLVABLE, status=1,
+                      stdout=rejection("ERROR", m, b"Wrong answer: gate 1 not closed.")))
+    for more in (1, 2):
+        output = b" ".join(values + [b"1"] * more) + b"\n"
+        cases.append(Case("%d values a byte apart, %d more" % (m, more), "assignment_judge",
+                          input=b"0 %d\n" % m, output=output, answer=SOLVABLE, status=1,
+                          stdout=reader_rejection("ERROR", 1, m + 1, b"EOF", b"1")))

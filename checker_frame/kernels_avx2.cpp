@@ -82,6 +82,14 @@ struct PickTable {
 };
 constexpr PickTable pickTable;
 
+// The bytes of v where a window of tokens 0 and 1 a byte apart has them:
+// a digit 0 or 1 ((b | 1) == '1') at an even byte, a separator at an odd one.
+AVX2 __m256i evenFits(__m256i v) {
+    const __m256i digit =
+        _mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(1)), _mm256_set1_epi8('1'));
+    return _mm256_blendv_epi8(separatorBytes(v), digit, _mm256_set1_epi16(0x00ff));
+}
+
 struct Avx2 {
     AVX2 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
         const __m256i lo = load(p), hi = load(p + 32);
@@ -97,6 +105,21 @@ struct Avx2 {
         const __m256i lo = load(p), hi = load(p + 32);
         m->space = bits(spaceBytes(lo), spaceBytes(hi));
         m->digit = bits(digitBytes(lo), digitBytes(hi));
+    }
+    // The even bytes packed in order (the pack works in 128-bit lanes, the
+    // permutation puts them back) give the values.
+    AVX2 static bool evenWindow(const unsigned char* p, BoolWindow* w) {
+        const __m256i lo = load(p), hi = load(p + 32);
+        const __m256i evenBytes = _mm256_set1_epi16(0x00ff), oneDigit = _mm256_set1_epi8('1');
+        if (_mm256_movemask_epi8(_mm256_and_si256(evenFits(lo), evenFits(hi))) != -1) return false;
+        const __m256i digits = _mm256_permute4x64_epi64(
+            _mm256_packus_epi16(_mm256_and_si256(lo, evenBytes), _mm256_and_si256(hi, evenBytes)),
+            0xd8);
+        const uint32_t values =
+            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(digits, oneDigit)));
+        const __m256i lineFeed = _mm256_set1_epi8('\n');
+        windows::evenWindowTaken(values, bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed)), w);
+        return true;
     }
     // Eight bytes of the window at a time, moved to the front by a shuffle
     // from the table and compared with '1'.

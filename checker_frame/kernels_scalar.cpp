@@ -55,6 +55,14 @@ struct Scalar {
             if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
         }
     }
+    static bool evenWindow(const unsigned char* p, BoolWindow* w) {
+        windows::TokenMasks m;
+        tokenMasks(p, &m, true);
+        constexpr uint64_t even = 0x5555555555555555ULL;
+        if (m.separator != ~even || (m.zero | m.digit) != even) return false;
+        windows::evenWindowTaken(static_cast<uint32_t>(windows::evenBits(m.digit)), m.lineFeed, w);
+        return true;
+    }
     static uint64_t pick(const unsigned char* p, uint64_t picked) {
         uint64_t values = 0;
         for (int n = 0; picked != 0; picked &= picked - 1, ++n)

@@ -50,6 +50,27 @@ WINDOW_INLINE int endOf(uint64_t ends, int count) {
     return __builtin_ctzll(ends);
 }
 
+// Bits 0, 2, 4, ... of x, gathered from bit 0 on, by halving steps.
+WINDOW_INLINE uint64_t evenBits(uint64_t x) {
+    x &= 0x5555555555555555ULL;
+    x = (x ^ x >> 1) & 0x3333333333333333ULL;
+    x = (x ^ x >> 2) & 0x0f0f0f0f0f0f0f0fULL;
+    x = (x ^ x >> 4) & 0x00ff00ff00ff00ffULL;
+    x = (x ^ x >> 8) & 0x0000ffff0000ffffULL;
+    return (x ^ x >> 16) & 0x00000000ffffffffULL;
+}
+
+// A window of 32 tokens 0 and 1 a byte apart (a digit at every even byte,
+// a separator at every odd one), as boolWindow takes it when 32 or more
+// are wanted: all 32, the window consumed whole.
+WINDOW_INLINE void evenWindowTaken(uint32_t values, uint64_t lineFeed, BoolWindow* w) {
+    w->values = values;
+    w->taken = 32;
+    w->consumed = 64;
+    w->feedsBefore = __builtin_popcountll(lineFeed & ((uint64_t{1} << 62) - 1));
+    w->feeds = __builtin_popcountll(lineFeed);
+}
+
 // K supplies tokenMasks(p, &masks, onlyOne), with digit the '1's alone when
 // onlyOne, and pick(p, bits): for the set bits of bits in order, whether p
 // at that bit is '1', packed from bit 0.
@@ -72,12 +93,7 @@ WINDOW_INLINE void boolWindow(const unsigned char* p, size_t wanted, BoolWindow*
         // are every other bit of the ones, gathered by halving steps.
         const int shift = __builtin_ctzll(take);
         if (take >> shift == 0x5555555555555555ULL >> (64 - 2 * taken)) {
-            uint64_t x = (m.digit & take) >> shift;  // the ones taken, and no others
-            x = (x ^ x >> 1) & 0x3333333333333333ULL;
-            x = (x ^ x >> 2) & 0x0f0f0f0f0f0f0f0fULL;
-            x = (x ^ x >> 4) & 0x00ff00ff00ff00ffULL;
-            x = (x ^ x >> 8) & 0x0000ffff0000ffffULL;
-            w->values = (x ^ x >> 16) & 0x00000000ffffffffULL;
+            w->values = evenBits((m.digit & take) >> shift);  // the ones taken, and no others
         } else {
             w->values = K::pick(p, take);
         }
@@ -107,7 +123,9 @@ WINDOW_INLINE void boolRun(const unsigned char* p, const unsigned char* end, siz
     uint64_t gathered = *word & ((uint64_t{1} << used) - 1);
     while (end - q >= 64 && taken < wanted) {
         BoolWindow w;
-        boolWindow<K>(q, wanted - taken, &w);
+        // The common window first, checked whole by K::evenWindow(p, &w)
+        // (evenWindowTaken's, or false): no step of it waits on the last.
+        if (wanted - taken < 32 || !K::evenWindow(q, &w)) boolWindow<K>(q, wanted - taken, &w);
         if (w.consumed == 0) break;
         if (w.taken > 0) {
             gathered |= w.values << used;

@@ -21,6 +21,22 @@ std::vector<uint64_t> chosen;
 namespace {
 bool isChosen(int p) { return chosen[p >> 6] >> (p & 63) & 1; }
 void choose(int p) { chosen[p >> 6] |= uint64_t{1} << (p & 63); }
+
+// The seats of the chosen parties and the fewest, in one ascending pass
+// over them: the seat array read in order, not at the random places a
+// list in any order would send it to (a cache miss a party, at 10^7).
+int chosenSeats(int* least) {
+    int seats = 0, fewest = INT_MAX;
+    for (size_t w = 0; w < chosen.size(); ++w) {
+        for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
+            const int s = input[w * 64 + __builtin_ctzll(bits) - 1];
+            seats += s;
+            fewest = std::min(fewest, s);
+        }
+    }
+    *least = fewest;
+    return seats;
+}
 }  // namespace
 
 int InputChecker::check() {
@@ -47,14 +63,13 @@ int InputChecker::check() {
     k_Jury = readIntUnchecked(correctFile);
     if (k_Jury < 1 || k_Jury > n)
         judgeError("jury's answer: %d parties, outside 1..%d", k_Jury, n);
-    int jury = 0;
     readIntsUnchecked(correctFile, static_cast<size_t>(k_Jury), [&](int p) {
         if (p < 1 || p > n) judgeError("jury's answer names party %d, outside 1..%d", p, n);
         if (isChosen(p)) judgeError("jury's answer names party %d twice", p);
         choose(p);
-        jury += input[p - 1];
     });
-    sum_Jury = jury;
+    int least;
+    sum_Jury = chosenSeats(&least);
 
     std::fill(chosen.begin(), chosen.end(), 0);
     // listing: parties
@@ -65,16 +80,7 @@ int InputChecker::check() {
         choose(p);
     });
     // listing end
-    // The seats in one ascending pass over the chosen parties, the seat
-    // array read in order rather than at random places; and the fewest.
-    int least = INT_MAX;
-    for (size_t w = 0; w < chosen.size(); ++w) {
-        for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
-            const int seats = input[w * 64 + __builtin_ctzll(bits) - 1];
-            sum_Contestant += seats;
-            least = std::min(least, seats);
-        }
-    }
+    sum_Contestant = chosenSeats(&least);
 
     const int half = sum / 2;
     if (sum_Contestant <= half) error("Wrong answer: coalition hasn't got majority.");

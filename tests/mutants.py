@@ -7,7 +7,15 @@ Operators:
 - arithmetic: a binary + or - on integers by the other;
 - constant: an integer literal c by c+1 and by c-1;
 - condition: the whole condition of an `if` made false;
-- call: a statement that is a call, removed.
+- call: a statement that is a call, removed;
+- term: the right term of a binary + or - dropped (`a - b` -> `a`);
+- choice: `min(a, b)` / `max(a, b)` and `c ? a : b` replaced by either side;
+- conjunct: one operand of && or || dropped (`a && b` -> `a`, -> `b`);
+- statement: a whole `if` statement removed, its `else` branches too;
+- narrow: a wide integer type (long long, int64_t, size_t, ...) narrowed to
+  int (unsigned ones to unsigned);
+- bit: a mask (an operand of &, |, ^ or ~) or a shift's count with one bit
+  changed: its lowest, its highest set bit, or the one above that.
 
 A mutant is named by its file, the line it changes (its text, without the
 indentation), the column of the site in that text and the replacement, so
@@ -142,6 +150,170 @@ def sites(text):
                 close = matching(toks, j)
                 if close + 1 < len(toks) and toks[close + 1][1] == ";":
                     found.append((start, toks[close + 1][2] + 1, ";", "call"))
+    return found + more_sites(text, toks, templates)
+
+
+# Where an operand of a binary operator ends at its own level: the tokens
+# that bind less tightly than it, or close what holds it.
+ENDS_ALWAYS = {")", "]", "}", ",", ";", "?", ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=",
+               "^=", "<<=", ">>="}
+ENDS_TERM = ENDS_ALWAYS | {"+", "-", "<<", ">>", "<", ">", "<=", ">=", "==", "!=", "&", "^",
+                           "|", "&&", "||"}
+STARTS_ALWAYS = {"(", "[", "{", ",", ";", "?", ":", "=", "+=", "-=", "*=", "/=", "%=", "&=", "|=",
+                 "^=", "<<=", ">>=", "return"}
+
+
+def operand_after(toks, i, ends, templates):
+    """The index one past the operand that starts after toks[i]."""
+    j = i + 1
+    while j < len(toks):
+        t = toks[j][1]
+        if t in ("(", "[", "{"):
+            j = matching(toks, j) + 1
+            continue
+        if t in ends and j not in templates and not (j == i + 1 and t in ("-", "+")):
+            break
+        j += 1
+    return j
+
+
+def operand_before(toks, i, starts):
+    """The index of the first token of the operand that ends before toks[i]."""
+    j = i - 1
+    while j >= 0:
+        t = toks[j][1]
+        if t in (")", "]"):
+            depth = 0
+            while j >= 0:
+                if toks[j][1] in (")", "]"):
+                    depth += 1
+                elif toks[j][1] in ("(", "["):
+                    depth -= 1
+                    if depth == 0:
+                        break
+                j -= 1
+            j -= 1
+            continue
+        if t in starts:
+            break
+        j -= 1
+    return j + 1
+
+
+def statement_end(toks, i):
+    """The index one past the statement that starts at toks[i]."""
+    if toks[i][1] == "{":
+        return matching(toks, i) + 1
+    if toks[i][1] in ("if", "while", "for", "switch") and i + 1 < len(toks) and toks[i + 1][1] == "(":
+        end = statement_end(toks, matching(toks, i + 1) + 1)
+        if toks[i][1] == "if" and end < len(toks) and toks[end][1] == "else":
+            end = statement_end(toks, end + 1)
+        return end
+    j = i
+    while j < len(toks) and toks[j][1] != ";":
+        j = matching(toks, j) + 1 if toks[j][1] in ("(", "[", "{") else j + 1
+    return j + 1
+
+
+NARROW = {"long long": "int", "int64_t": "int", "size_t": "int", "ssize_t": "int",
+          "ptrdiff_t": "int", "intptr_t": "int", "off_t": "int",
+          "unsigned long long": "unsigned", "uint64_t": "unsigned", "uintptr_t": "unsigned"}
+BITWISE = {"&", "|", "^", "&=", "|=", "^=", "~"}
+SHIFTS = {"<<", ">>", "<<=", ">>="}  # a shift's count
+
+
+def one_bit_changes(value):
+    """The masks one bit away: the lowest bit flipped, the highest set bit
+    cleared, the bit above it set; c+1 and c-1 are the constant operator's."""
+    top = value.bit_length() - 1 if value else 0
+    found = []
+    for new in (value ^ 1, value & ~(1 << top) if value else None, value | (1 << (top + 1))):
+        if new is not None and new >= 0 and new not in (value, value + 1, value - 1) and \
+                new not in found:
+            found.append(new)
+    return found
+
+
+def more_sites(text, toks, templates):
+    """(start, end, replacement, operator) of the operators that replace a
+    span of tokens: term, choice, conjunct, statement, narrow, bit."""
+    found = []
+
+    def span(a, b):  # the text of toks[a:b]
+        return text[toks[a][2]:toks[b - 1][2] + len(toks[b - 1][1])]
+
+    for i, (kind, tok, start) in enumerate(toks):
+        before = toks[i - 1] if i > 0 else ("punct", ";", 0)
+        after = toks[i + 1] if i + 1 < len(toks) else ("punct", ";", len(text))
+        if kind == "punct" and tok in ("+", "-"):
+            binary = before[0] in ("name", "number", "char") and before[1] not in \
+                KEYWORDS_BEFORE_UNARY or before[1] in (")", "]")
+            if binary:
+                end = operand_after(toks, i, ENDS_TERM, templates)
+                if end > i + 1:
+                    found.append((start, toks[end - 1][2] + len(toks[end - 1][1]), "", "term"))
+        elif kind == "name" and tok in ("min", "max") and after[1] == "(":
+            close = matching(toks, i + 1)
+            commas = [j for j in range(i + 2, close) if toks[j][1] == "," and
+                      all(matching(toks, k) < j for k in range(i + 2, j) if toks[k][1] in "([{")]
+            if len(commas) == 1:
+                first = i - 2 if i >= 2 and toks[i - 1][1] == "::" else i
+                for a, b in ((i + 2, commas[0]), (commas[0] + 1, close)):
+                    found.append((toks[first][2], toks[close][2] + 1, "(%s)" % span(a, b),
+                                  "choice"))
+        elif kind == "punct" and tok == "?":
+            depth, colon = 0, None
+            for j in range(i + 1, len(toks)):
+                t = toks[j][1]
+                if t in ("(", "[", "{", "?"):
+                    depth += 1
+                elif t in (")", "]", "}"):
+                    if depth == 0:
+                        break
+                    depth -= 1
+                elif t == ":" and depth == 0:
+                    colon = j
+                    break
+                elif t == ":":
+                    depth -= 1  # a nested conditional's
+                elif t in (";", ",") and depth == 0:
+                    break
+            if colon is None:
+                continue
+            first = operand_before(toks, i, STARTS_ALWAYS | {"&&", "||"} - {"?"})
+            end = operand_after(toks, colon, {")", "]", "}", ",", ";", ":"}, templates)
+            if first < i and end > colon + 1:
+                for a, b in ((i + 1, colon), (colon + 1, end)):
+                    found.append((toks[first][2], toks[end - 1][2] + len(toks[end - 1][1]),
+                                  "(%s)" % span(a, b), "choice"))
+        elif kind == "punct" and tok in ("&&", "||") and before[1] not in ("(", ","):
+            stops = {"&&", "||"} if tok == "&&" else {"||"}
+            first = operand_before(toks, i, STARTS_ALWAYS | stops)
+            end = operand_after(toks, i, ENDS_ALWAYS | stops, templates)
+            if first < i < end - 1:
+                # keep the left operand, or the right one
+                found.append((start, toks[end - 1][2] + len(toks[end - 1][1]), "", "conjunct"))
+                found.append((toks[first][2], toks[i + 1][2], "", "conjunct"))
+        elif kind == "name" and tok == "if" and after[1] == "(" and before[1] != "constexpr":
+            end = statement_end(toks, i)
+            found.append((start, toks[end - 1][2] + len(toks[end - 1][1]), "{}", "statement"))
+        elif kind == "name" and tok == "long" and after[1] == "long" and before[1] != "unsigned":
+            found.append((start, after[2] + 4, NARROW["long long"], "narrow"))
+        elif kind == "name" and tok == "unsigned" and after[1] == "long" and i + 2 < len(toks) \
+                and toks[i + 2][1] == "long":
+            found.append((start, toks[i + 2][2] + 4, NARROW["unsigned long long"], "narrow"))
+        elif kind == "name" and tok in NARROW and before[1] not in (".", "->"):
+            found.append((start, start + len(tok), NARROW[tok], "narrow"))
+        elif kind == "number" and (before[1] in BITWISE | SHIFTS or after[1] in BITWISE - {"~"}):
+            parsed = integer_value(tok)
+            if parsed is None:
+                continue
+            value, suffix, hexadecimal = parsed
+            for new in one_bit_changes(value):
+                if new >= 1 << (64 if "ll" in suffix.lower() else 32):
+                    continue  # wider than its type: it would not build
+                found.append((start, start + len(tok),
+                              ("0x%x" % new if hexadecimal else str(new)) + suffix, "bit"))
     return found
 
 

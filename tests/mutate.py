@@ -31,12 +31,13 @@ an incremental build of the programs it touches (and of those the last one
 touched, back as they were) and the tables that can notice it, up to the
 first row that does.
 
+`--operators OP,...` tries only the generated mutants of those operators.
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
 those on lines that REV's version of their file does not hold (after an
 edit). Both together: either kind.
 
-Usage: mutate.py [--all] [--share K/N] [--again LOG] [--since REV] [--sanitize]
+Usage: mutate.py [--all] [--share K/N] [--operators OP,...] [--again LOG] [--since REV] [--sanitize]
                  [--workers W]
 """
 import argparse
@@ -125,6 +126,9 @@ FAULTS = [
        "readSomeIntsUnchecked(stream, numbers, room);")]),
     ("bits into an array: not grown at its room's end", FRAME,
      [("while (at >= 64 * words.capacity)", "while (at > 64 * words.capacity)")]),
+    ("a token cut at the block's end (the next block's bytes a token of their own)", FRAME,
+     [("while (n < capacity - 1 && (pos != end || refill(pos, end))) {",
+       "while (n < capacity - 1 && pos != end) {")]),
     ("seekEof: a token's line taken for the separators'", FRAME,
      [("    if (!skipToToken(pos, end, line)) return true;\n",
        "    if (!skipToToken(pos, end, line)) return true;\n    lineNo = static_cast<int>(line);\n")]),
@@ -544,6 +548,7 @@ def main():
     parser.add_argument("--share", help="K/N: a fixed share of the generated mutants")
     parser.add_argument("--again", help="a log: only the mutants it names as survivors")
     parser.add_argument("--since", help="a git revision: only the mutants of lines new since")
+    parser.add_argument("--operators", help="OP,OP,...: only the mutants of these operators")
     parser.add_argument("--sanitize", action="store_true",
                         help="a survivor tried once more on a sanitizer build")
     parser.add_argument("--workers", type=int,
@@ -554,8 +559,9 @@ def main():
     try:
         again = survivors_in(args.again) if args.again else None
         old_lines = lines_at(args.since) if args.since else None
+        operators = set(args.operators.split(",")) if args.operators else None
         narrowed = again is not None or old_lines is not None
-        args.all = args.all or narrowed
+        args.all = args.all or narrowed or operators is not None
         files = sources()
         if args.all or share:
             listed = equivalents()
@@ -563,6 +569,7 @@ def main():
             keys = {m.key() for m in made}
             stale = [k for k in listed if k not in keys]
             chosen = [m for m in made if in_share(m, share) and m.key() not in listed
+                      and (operators is None or m.operator in operators)
                       and (not narrowed
                            or again is not None and without_line_number(str(m)) in again
                            or old_lines is not None and (m.path, m.line) not in old_lines)]

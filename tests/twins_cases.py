@@ -63,3 +63,23 @@ if has_avx2():
                 cases.append(Case("twins on %r at byte %d of %r" % (bytes([byte]), place, run),
                                   "kernel_twins", output=output, answer=b"0 1\n",
                                   stdout=b"the same\n", native=False, variants=False))
+    # Tokens 0 and 1 a byte apart for whole windows (the bool reader's
+    # common window, checked whole): random values and separators of every
+    # kind, clean or with one byte the check must refuse at each place of
+    # the first two windows (a digit place or a separator place).
+    def alternating(rng, size):
+        return bytes(rng.choice(b"01") if i % 2 == 0 else rng.choice(b" \n\t\r")
+                     for i in range(size))
+    for n in range(24):
+        output = alternating(rng, rng.choice([64, 65, 127, 128, 129, 192, 256, 300]))
+        cases.append(Case("twins on 0/1 tokens a byte apart %d (%d bytes)" % (n, len(output)),
+                          "kernel_twins", output=output, answer=b"0 1\n", stdout=b"the same\n",
+                          native=False, variants=False))
+    for place in range(130):
+        for flaw in (b"2\x00x/" if place % 2 == 0 else b"01\x0bx"):
+            output = bytearray(alternating(rng, 200))
+            output[place] = flaw
+            cases.append(Case("twins on 0/1 tokens a byte apart, %r at byte %d"
+                              % (bytes([flaw]), place), "kernel_twins", output=bytes(output),
+                              answer=b"0 1\n", stdout=b"the same\n", native=False,
+                              variants=False))
