@@ -25,23 +25,23 @@ MIB = 1024
 # against, target ratio, peak memory bound in KiB (None: only reported)
 CASES = [
     ("assignment, m = 10^7, n = 1000", "assignment_judge", "assignment", "output.txt", 0,
-     "simd", 2.5, 12.8 * MIB),
+     "simd", 2.0, 12.8 * MIB),
     ("assignment, m = 10^6, n = 10^6", "assignment_judge", "assignment_gates", "output.txt", 0,
-     "simd", 6.0, 19.8 * MIB),
+     "simd", 3.5, 19.8 * MIB),
     ("coalition, n = 10^6, k = 500,001", "coalition_judge", "coalition", "output.txt", 0,
-     "simd", 7.0, 6.9 * MIB),
+     "simd", 4.0, 6.9 * MIB),
     ("coalition, n = 10^7, k = 5,000,001", "coalition_judge", "coalition7", "output.txt", 0,
      "simd", None, None),
     # Both the contestant's parties and the jury's in random order.
     ("coalition, n = 10^6, both random order", "coalition_judge", "coalition_random",
-     "output.txt", 0, "simd", None, None),
+     "output.txt", 0, "simd", 4.0, None),
     ("coalition, n = 10^7, both random order", "coalition_judge", "coalition7_random",
      "output.txt", 0, "simd", None, None),
     # Rejected at once after reading the test input and the jury's answer.
     ("coalition, trusted reads only", "coalition_judge", "coalition", "output_k0.txt", 1,
      "simd", None, None),
     ("number, 100 MiB of separators", "number_judge", "number", "output.txt", 0,
-     "simd", 1.3, 2.8 * MIB),
+     "simd", 1.0, 2.8 * MIB),
     ("pairing, 20 types", "pairing_judge", "pairing", "output.txt", 0, "open", 2.0, 3.0 * MIB),
 ]
 # A tiny test of each program: its task's first example, the right output.
@@ -103,7 +103,7 @@ def main():
         cases = [(name, program, os.path.join(data, folder), output, status, floor, target, bound)
                  for name, program, folder, output, status, floor, target, bound in CASES]
         cases += [("tiny: %s" % program, program, os.path.join(ROOT, folder),
-                   os.path.join("outputs", "right.txt"), 0, "open", 1.2, None)
+                   os.path.join("outputs", "right.txt"), 0, "open", 1.1, None)
                   for program, folder in TINY]
         for name, program, d, output, status, floor, target, bound in cases:
             files = [os.path.join(d, "input.txt"), os.path.join(d, output),

@@ -88,5 +88,7 @@ extern const Kernels scalarKernels;
 extern const Kernels avx2Kernels;
 // The set the readers use, chosen when the program starts.
 extern const Kernels* kernels;
+// Whether this processor runs the vector kernels (a build with them only).
+bool vectorKernelsRun();
 
 }  // namespace frame

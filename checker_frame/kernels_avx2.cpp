@@ -1,8 +1,9 @@
 // The kernels with AVX2, 32 bytes at a time: the same results as their
-// scalar twins (kernels_scalar.cpp). Each function is compiled for AVX2 and
+// scalar twins (kernels_scalar.cpp). Each function is compiled for AVX2,
+// BMI1 (a bit's clearing in one step, as the windows walk their masks) and
 // POPCNT by its own attribute, so the file needs no compiler flag; it runs
-// only where the processor has both (kernel_choice.cpp). Nothing here uses
-// pext or pdep, which are slow on many AMD processors.
+// only where the processor has all three (kernel_choice.cpp). Nothing here
+// uses pext or pdep, which are slow on many AMD processors.
 #include <immintrin.h>
 
 #include "kernels.h"
@@ -11,7 +12,7 @@
 namespace frame {
 namespace {
 
-#define AVX2 __attribute__((target("avx2,popcnt")))
+#define AVX2 __attribute__((target("avx2,bmi,popcnt")))
 
 // A class of bytes below 0x80 with low four bits all different, ' ' among
 // them: a byte is in it when it equals the table's entry for its low four

@@ -74,7 +74,7 @@ int runReaders(const char* path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (emptyFile == nullptr) emptyFile = fixtureFile("empty.txt", "");
-    if (size < 3 || !__builtin_cpu_supports("avx2")) return 0;
+    if (size < 3 || !frame::vectorKernelsRun()) return 0;
     mode = data[0] & 3;
     wanted = data[1];
     const int ranges[][2] = {{INT_MIN, INT_MAX}, {0, 1}, {1, 1000}, {5, 99999999}};

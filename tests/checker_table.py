@@ -136,6 +136,18 @@ class Sample:
         self.empty = empty
 
 
+def vector_kernels_run():
+    """Whether this processor has what the frame's vector kernels are
+    compiled for (AVX2, BMI1, POPCNT), as the frame asks it at start."""
+    try:
+        with open("/proc/cpuinfo") as f:
+            return any(line.startswith("flags") and all(" %s " % flag in line + " " for flag in
+                                                          ("avx2", "bmi1", "popcnt"))
+                       for line in f)
+    except OSError:
+        return False
+
+
 def rejection(form, line, message):
     """The one-field rejection line of a frame checker."""
     head = b"ERROR" if form == "ERROR" else b"WRONG\n"

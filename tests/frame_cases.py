@@ -5,7 +5,7 @@ import platform
 import random
 
 from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, WINDOWS,
-                           reader_rejection, rejection, trusted_end)
+                           reader_rejection, rejection, trusted_end, vector_kernels_run)
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -512,18 +512,11 @@ cases += [
 
 
 # The kernel set chosen at start: the vector kernels where the build has
-# them (CHECKERS_VECTOR), the processor has AVX2 and the platform is not
-# Windows (which takes the scalar twins); else the scalar ones.
-def has_avx2():
-    try:
-        with open("/proc/cpuinfo") as f:
-            return any(line.startswith("flags") and " avx2" in line for line in f)
-    except OSError:
-        return False
-
-
+# them (CHECKERS_VECTOR), the processor has what they need and the
+# platform is not Windows (which takes the scalar twins); else the scalar
+# ones.
 VECTOR = (os.environ.get("CHECKERS_VECTOR", "ON").upper() not in ("OFF", "0", "FALSE", "NO")
-          and not WINDOWS and platform.machine() in ("x86_64", "AMD64") and has_avx2())
+          and not WINDOWS and platform.machine() in ("x86_64", "AMD64") and vector_kernels_run())
 cases.append(Case("the kernels chosen at start", "kernels_judge",
                   stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels."
                                    % (b"AVX2" if VECTOR else b"scalar")), status=1))

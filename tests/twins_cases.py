@@ -7,7 +7,7 @@ consumes or counts otherwise, even where the verdict would be the same
 processor has no AVX2 there is nothing to compare and no row."""
 import random
 
-from checker_table import Case
+from checker_table import Case, vector_kernels_run
 
 ALPHABETS = [
     b"01 \n",                                   # 0/1 values
@@ -35,16 +35,10 @@ def layout(rng, alphabet, size):
     return out[:size]
 
 
-def has_avx2():
-    try:
-        with open("/proc/cpuinfo") as f:
-            return " avx2" in f.read()
-    except OSError:
-        return False
 
 
 cases = []
-if has_avx2():
+if vector_kernels_run():
     rng = random.Random(2026)
     for n in range(240):
         alphabet = ALPHABETS[n % len(ALPHABETS)]
