@@ -60,6 +60,8 @@ for text in [b"0", b"7", b"-7", b"1000000000", b"2147483647", b"-2147483648",
 # Tokens that are not integers: expected Int, read the token.
 for text in [b"-0", b"00", b"007", b"-05", b"+1", b"1a", b"-", b"--1", b"1-",
              b"2147483648", b"-2147483649", b"99999999999", b"4\x0c", b"4\x0b",
+             # past 2^32 and 2^64 and back into range, had they wrapped
+             b"4294967338", b"-4294967338", b"4294967296", b"12884901930", b"18446744073709551658",
              b"\xff", b"\x80\x81", b"4.0", b"0x10", b"\xef\xbb\xbf4"]:
     cases.append(Case("rejects %r" % text, J, output=b" " + text + b"\n", answer=b"4",
                       stdout=reader_rejection("ERROR", 1, 1, b"Int", text), status=1))
@@ -349,6 +351,19 @@ def probe_row(seed, size):
 
 cases += [probe_row(seed, 300) for seed in range(120)]
 cases += [probe_row(1000 + seed, 12000) for seed in range(4)]
+
+# A range wider than 2^31 with its high end low (hi - lo does not fit an
+# int): a number just past hi is outside it, read alone, in bulk or by
+# readInt; and hi itself inside.
+for lo, hi in ((-2147483648, 5), (-2147483648, 0), (-2147483647, 99999)):
+    for ints, singles, path in ((1, 0, "alone"), (40, 0, "in bulk"), (0, 1, "by readInt")):
+        count = max(ints, singles)
+        answer = b"%d %d %d 0 %d 0\n" % (lo, hi, ints, singles)
+        cases.append(Case("a number past %d in %d..%d, %s" % (hi, lo, hi, path), "probe_judge",
+                          input=b"0 0 7\n", answer=answer,
+                          output=b"%d " % hi * (count - 1) + b"%d\n" % (hi + 1),
+                          stdout=reader_rejection("ERROR", 1, count, b"Int[%d,%d]" % (lo, hi),
+                                                  b"%d" % (hi + 1)), status=1, variants=False))
 
 
 # The bytes that a text-mode stream would change, read as the bytes they
