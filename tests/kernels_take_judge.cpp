@@ -1,0 +1,60 @@
+// A checker that hands the contestant's output straight to one kernel of
+// the set its readers run and rejects with what the kernel took: rows hold
+// what a window's rules give (tests/takes_cases.py), so a kernel that takes
+// less than the rules let it, which no verdict shows (the readers' general
+// way reads the rest, only slower), fails its row. Built for the tests only.
+//
+// Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun.
+// The output is at most 64 KiB, read from its first byte.
+#include <cstdint>
+#include <cstdio>
+
+#include "kernels.h"
+#include "text_file.h"
+
+namespace {
+constexpr size_t most = size_t{1} << 16;
+unsigned char bytes[most + 80];  // a NUL after the bytes, and what a kernel may read past it
+uint64_t words[most / 64 + 2];
+int numbers[most];
+uint32_t feeds[frame::intRunRoom];
+
+// The values in order, as one number.
+uint64_t digest(const int* values, size_t count) {
+    uint64_t h = 0;
+    for (size_t i = 0; i < count; ++i) h = h * 31 + static_cast<uint32_t>(values[i]);
+    return h;
+}
+}  // namespace
+
+int InputChecker::check() {
+    const int kind = readIntUnchecked(inputFile);
+    const size_t wanted = static_cast<size_t>(readIntUnchecked(inputFile));
+    const int lo = readIntUnchecked(inputFile), hi = readIntUnchecked(inputFile);
+    size_t size = 0, got;
+    while (size < most && (got = fread(bytes + size, 1, most - size, answerFile)) > 0) size += got;
+    const unsigned char* const end = bytes + size;
+    if (kind == 0) {
+        frame::BoolRun run{};
+        frame::kernels->boolRun(bytes, end, wanted, words, 0, &run);
+        for (size_t i = 0; i < run.taken; ++i) numbers[i] = static_cast<int>(words[i / 64] >> (i % 64) & 1);
+        reject("Wrong answer: bools taken %zu, consumed %zu, feeds %lld, before %lld, values %016llx.",
+               run.taken, run.consumed, run.feeds, run.feedsBefore,
+               static_cast<unsigned long long>(digest(numbers, run.taken)));
+    }
+    if (kind == 1) {
+        frame::NumberRun run{};
+        frame::kernels->numberRun(bytes, end, wanted, numbers, &run);
+        reject("Wrong answer: numbers taken %zu, consumed %zu, values %016llx.", run.taken,
+               run.consumed, static_cast<unsigned long long>(digest(numbers, run.taken)));
+    }
+    frame::IntRun run{};
+    frame::kernels->intRun(bytes, end, wanted, lo, hi, numbers, feeds, &run);
+    for (size_t i = 0; i < run.taken; ++i) words[i] = feeds[i];
+    uint64_t before = 0;
+    for (size_t i = 0; i < run.taken; ++i) before = before * 31 + words[i];
+    reject("Wrong answer: ints taken %zu, consumed %zu, feeds %lld, values %016llx, before %016llx.",
+           run.taken, run.consumed, run.feeds,
+           static_cast<unsigned long long>(digest(numbers, run.taken)),
+           static_cast<unsigned long long>(before));
+}

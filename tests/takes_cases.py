@@ -1,0 +1,167 @@
+"""What the kernels take of clean layouts (tests/kernels_take_judge.cpp):
+an independent model of the windows' rules gives, for a layout of tokens
+the kernels may take, how many they take, how many bytes they consume and
+the line feeds they count. A kernel that declines what its rules let it
+take reads the same verdicts slower (the general way takes the rest), so
+only such a row sees it. The kernel set is the one the build's readers run:
+the vector kernels where they run, else the scalar twins."""
+import random
+
+from checker_table import Case, rejection
+
+SEPARATORS = b" \t\r\n"
+WHITE = b" \t\n\v\f\r"  # what "%d" skips before a trusted number
+BOOLS, NUMBERS, INTS = 0, 1, 2
+
+
+def digest(values):
+    h = 0
+    for v in values:
+        h = (h * 31 + (v & 0xffffffff)) & 0xffffffffffffffff
+    return h
+
+
+def model_bools(data, wanted):
+    """boolRun on lone 0/1 tokens and separators: window by window while 64
+    bytes are left, the tokens with a separator after them inside the
+    window, the window consumed up to the last one's separator (whole when
+    it holds separators alone)."""
+    q = taken = feeds = before = 0
+    values = []
+    while len(data) - q >= 64 and taken < wanted:
+        w = data[q:q + 64]
+        tokens = [i for i in range(63) if w[i] in b"01" and w[i + 1] in SEPARATORS]
+        tokens = tokens[:wanted - taken]
+        if tokens:
+            last = tokens[-1]
+            values += [w[i] - ord("0") for i in tokens]
+            taken += len(tokens)
+            before = feeds + w[:last].count(b"\n")
+            feeds += w[:last + 2].count(b"\n")
+            q += last + 2
+        elif all(b in SEPARATORS for b in w):
+            feeds += w.count(b"\n")
+            q += 64
+        else:
+            break
+    return b"bools taken %d, consumed %d, feeds %d, before %d, values %016x." % (
+        taken, q, feeds, before, digest(values))
+
+
+def runs_of_digits(w):
+    """(start, last) of each run of digits in a window."""
+    runs, i = [], 0
+    while i < len(w):
+        if 48 <= w[i] <= 57:
+            j = i
+            while j + 1 < len(w) and 48 <= w[j + 1] <= 57:
+                j += 1
+            runs.append((i, j))
+            i = j + 1
+        else:
+            i += 1
+    return runs
+
+
+def model_numbers(data, wanted):
+    """numberRun on numbers of one to eight digits and white space: the
+    numbers that end before a window's last byte; the window consumed whole
+    when no number reaches that byte, else up to the last one taken; what
+    the run consumed ends at the last number's last digit."""
+    q = taken = last = 0
+    values = []
+    while len(data) - q >= 64 and taken < wanted:
+        w = data[q:q + 64]
+        runs = runs_of_digits(w)
+        ended = [r for r in runs if r[1] < 63][:wanted - taken]
+        if ended:
+            values += [int(w[a:b + 1]) for a, b in ended]
+            taken += len(ended)
+            last = q + ended[-1][1] + 1
+        if ended and len(ended) == len(runs) or not runs:
+            q += 64
+        elif ended:
+            q += ended[-1][1] + 1
+        else:
+            break
+    return b"numbers taken %d, consumed %d, values %016x." % (taken, last, digest(values))
+
+
+def model_ints(data, wanted, lo, hi):
+    """intRun on plain numbers (one to eight digits, no leading zero) and
+    separators, up to wanted (at most 256): as numberRun, but the last
+    one's separator consumed with it, the line feeds counted, and the first
+    number outside lo..hi ending the run before it."""
+    q = feeds = 0
+    taken = []  # (value, start, feeds before it)
+    while len(data) - q >= 64 and len(taken) < wanted:
+        w = data[q:q + 64]
+        runs = runs_of_digits(w)
+        ended = [r for r in runs if r[1] < 63][:wanted - len(taken)]
+        taken += [(int(w[a:b + 1]), q + a, feeds + w[:a].count(b"\n")) for a, b in ended]
+        if len(ended) == len(runs):
+            feeds += w.count(b"\n")
+            q += 64
+        elif ended:
+            feeds += w[:ended[-1][1] + 2].count(b"\n")
+            q += ended[-1][1] + 2
+        else:
+            break
+    for i, (value, start, before) in enumerate(taken):
+        if not lo <= value <= hi:
+            taken, q, feeds = taken[:i], start, before
+            break
+    return b"ints taken %d, consumed %d, feeds %d, values %016x, before %016x." % (
+        len(taken), q, feeds, digest(v for v, _, _ in taken), digest(b for _, _, b in taken))
+
+
+def layout(rng, size, token, gaps):
+    """Tokens made by token(rng), each after a run of gap bytes (one to
+    three, now and then a long one), up to size bytes."""
+    out = b""
+    while len(out) < size:
+        run = rng.choice([1, 1, 1, 2, 3, 40, 70]) if rng.random() < 0.9 else 0
+        out += bytes(rng.choice(gaps) for _ in range(max(run, 1 if out else 0))) + token(rng)
+    return out[:size] if rng.random() < 0.5 else out
+
+
+def bool_token(rng):
+    return rng.choice([b"0", b"1"])
+
+
+def number_token(rng, zeros=True):
+    digits = rng.randrange(1, 9)
+    first = rng.choice(b"0123456789" if zeros else b"123456789")
+    return bytes([first]) + bytes(rng.choice(b"0123456789") for _ in range(digits - 1))
+
+
+def row(name, kind, wanted, output, expected, lo=0, hi=0):
+    return Case("%s (%d bytes, %d wanted)" % (name, len(output), wanted), "kernels_take_judge",
+                input=b"%d %d %d %d\n" % (kind, wanted, lo, hi), output=output,
+                stdout=rejection("ERROR", 1, b"Wrong answer: " + expected), status=1,
+                variants=False)
+
+
+cases = []
+rng = random.Random(2027)
+SIZES = [64, 65, 100, 127, 128, 129, 200, 300, 700, 3000]
+for n in range(60):
+    size, wanted = rng.choice(SIZES), rng.choice([1, 31, 32, 33, 100, 100000])
+    gaps = SEPARATORS if n % 3 else b" \n"
+    output = layout(rng, size, bool_token, gaps) if n % 4 else (
+        b"".join(bool_token(rng) + bytes([rng.choice(gaps)]) for _ in range(size // 2)))
+    cases.append(row("bools %d" % n, BOOLS, wanted, output, model_bools(output, wanted)))
+for n in range(60):
+    size, wanted = rng.choice(SIZES), rng.choice([1, 7, 8, 9, 100, 100000])
+    output = layout(rng, size, number_token, WHITE)
+    # never a number cut at the end: a run that the end cuts is its own
+    # (the next block's) business
+    output = output.rstrip(b"0123456789") + b" "
+    cases.append(row("numbers %d" % n, NUMBERS, wanted, output, model_numbers(output, wanted)))
+for n in range(60):
+    size, wanted = rng.choice(SIZES), rng.choice([1, 7, 8, 9, 100, 256])
+    lo, hi = rng.choice([(1, 99999999), (0, 2147483647), (5, 50000000), (-5, 99999999)])
+    output = layout(rng, size, lambda r: number_token(r, zeros=False), SEPARATORS)
+    output = output.rstrip(b"0123456789") + b" "
+    cases.append(row("ints %d in %d..%d" % (n, lo, hi), INTS, wanted, output,
+                     model_ints(output, wanted, lo, hi), lo, hi))
