@@ -269,12 +269,16 @@ INTERFACES, USED_BY = listed_interfaces()
 # The frame's files that only a build without the vector kernels runs, and
 # those that only a build with them runs; the kernels and the windows' logic
 # they share, which the build with them also holds against each other
-# (tests/twins_cases.py).
+# (tests/twins_cases.py), and every build against what the windows' rules
+# let them take (tests/takes_cases.py).
 SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
            "checker_frame/windows.h"}
 TWINS = "tests/twins_cases.py"
+# What the kernel set the readers run takes: the table that sees a kernel
+# (or a reader around it) that declines what it may take.
+TAKES = "tests/takes_cases.py"
 # The frame's files that hand the interfaces what a rejection is, and open
 # the files as each interface names them: only the systems that tell a
 # malformed output from a wrong one show a fault in the first, and only one
@@ -380,9 +384,9 @@ class Worker:
                 tasks.append(f)
         task_tables = [f + "/cases.py" for f in tasks]
         if path in KERNELS:
-            return [TWINS, "tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
+            return [TWINS, TAKES, "tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
         if folder == "checker_frame" and path not in PLATFORM:
-            return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
+            return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py", TAKES]
         if folder == "interfaces" or path in PLATFORM:
             return (["tests/interface_cases.py", "tests/frame_cases.py", "tests/hostile_cases.py"]
                     + task_tables)
