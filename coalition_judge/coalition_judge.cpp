@@ -63,13 +63,21 @@ int InputChecker::check() {
     k_Jury = readIntUnchecked(correctFile);
     if (k_Jury < 1 || k_Jury > n)
         judgeError("jury's answer: %d parties, outside 1..%d", k_Jury, n);
+    // Its seats as it names them while it names them in ascending order
+    // (the seat array read in order, as a jury's program mostly prints
+    // them); in any other order, in one pass over chosen afterwards.
+    int jury = 0, last = 0;
+    bool ascending = true;
     readIntsUnchecked(correctFile, static_cast<size_t>(k_Jury), [&](int p) {
         if (p < 1 || p > n) judgeError("jury's answer names party %d, outside 1..%d", p, n);
         if (isChosen(p)) judgeError("jury's answer names party %d twice", p);
         choose(p);
+        ascending = ascending && p > last;
+        if (ascending) jury += input[p - 1];
+        last = p;
     });
     int least;
-    sum_Jury = chosenSeats(&least);
+    sum_Jury = ascending ? jury : chosenSeats(&least);
 
     std::fill(chosen.begin(), chosen.end(), 0);
     // listing: parties
