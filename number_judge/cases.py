@@ -41,6 +41,10 @@ cases = [
            b"jury's answer: integer at byte 1 outside the signed 32-bit range"),
     jury_reads("jury's + sign", b"+42", b"42"),
     jury_reads("jury's leading zeros", b"00042\n", b"42"),
+    # "%d" stops at the first byte that is no digit, wherever it stands in
+    # the eight bytes read at once: a p (0x70) is '0' with one bit more.
+    jury_reads("jury's 1234567p", b"1234567p\n", b"1234567"),
+    jury_reads("jury's 7p", b"7p\n", b"7"),
     jury_reads("jury's long run of zeros", b"0" * 200 + b"7", b"7"),
     jury_reads("jury's -0", b"-0", b"0"),
     jury_reads("jury's FF and VT before the number", b"\x0c\x0b\r\n\t 42", b"42"),

@@ -62,6 +62,9 @@ for text in [b"-0", b"00", b"007", b"-05", b"+1", b"1a", b"-", b"--1", b"1-",
              b"2147483648", b"-2147483649", b"99999999999", b"4\x0c", b"4\x0b",
              # past 2^32 and 2^64 and back into range, had they wrapped
              b"4294967338", b"-4294967338", b"4294967296", b"12884901930", b"18446744073709551658",
+             # a byte that is a digit with one bit more, in each place of the eight
+             # bytes read at once
+             b"p", b"1p", b"123p", b"1234567p", b"1234567y", b"12345678p", b"1234567\xb0",
              b"\xff", b"\x80\x81", b"4.0", b"0x10", b"\xef\xbb\xbf4"]:
     cases.append(Case("rejects %r" % text, J, output=b" " + text + b"\n", answer=b"4",
                       stdout=reader_rejection("ERROR", 1, 1, b"Int", text), status=1))
