@@ -371,10 +371,10 @@ def shipped_files(root):
 
 
 # A section compiled for Windows alone ("#if defined(_WIN32)" up to its
-# "#else" or "#endif"): the builds the mutation check makes never compile
+# "#elif", "#else" or "#endif"): the builds the mutation check makes never compile
 # it, so a mutant there could only survive. Those sections are held by the
 # whole suite run on the Windows programs (make windows).
-WINDOWS_SECTION = re.compile(r"^#if defined\(_WIN32\)\n.*?^#(?:else|endif)\b", re.M | re.S)
+WINDOWS_SECTION = re.compile(r"^#if defined\(_WIN32\)\n.*?^#(?:elif|else|endif)\b", re.M | re.S)
 
 
 def windows_sections(text):

@@ -165,3 +165,18 @@ for n in range(60):
     output = output.rstrip(b"0123456789") + b" "
     cases.append(row("ints %d in %d..%d" % (n, lo, hi), INTS, wanted, output,
                      model_ints(output, wanted, lo, hi), lo, hi))
+# Dense layouts, a byte or two between numbers: runs of several batches
+# (a batch holds 224 numbers or more before it is decoded).
+for n in range(20):
+    size = rng.choice([1500, 2000, 3000, 5000, 8000])
+    output = b""
+    while len(output) < size:
+        output += number_token(rng) + bytes(rng.choice(WHITE) for _ in range(rng.choice([1, 1, 2])))
+    wanted = rng.choice([100000, 300, 500, 700])
+    cases.append(row("dense numbers %d" % n, NUMBERS, wanted, output, model_numbers(output, wanted)))
+for n in range(10):
+    output = b""
+    while len(output) < 3000:
+        output += number_token(rng, zeros=False) + bytes([rng.choice(SEPARATORS)])
+    cases.append(row("dense ints %d" % n, INTS, 256, output, model_ints(output, 256, 1, 99999999),
+                     1, 99999999))
