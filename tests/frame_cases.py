@@ -550,3 +550,21 @@ if not WINDOWS:
         cases.append(Case("a growing array of %d beside other mappings" % count,
                           "mappings_judge", input=b"%d" % count,
                           **said(b"%d values, 0 wrong; 0 bytes spoilt beside them." % count)))
+
+# A malformed token among plain numbers read in bulk, at every place of the
+# first windows, with more than one separator after it (a window's rules
+# look a few bytes past a token's start): a leading zero, a letter after a
+# digit, nine digits; all ints in 0..2^31 - 1.
+for place in range(0, 40, 3):
+    for bad, expected in ((b"05", b"Int"), (b"00", b"Int"), (b"0123", b"Int"), (b"5x", b"Int"),
+                          (b"0x", b"Int")):
+        for gap in (b"  ", b" \n", b"\t\t\t"):
+            tokens = [b"7"] * 40
+            tokens[place] = bad
+            output = gap.join(tokens) + b"\n"
+            line = 1 + gap.count(b"\n") * place
+            cases.append(Case("%r among numbers read in bulk, token %d, %r after each" %
+                              (bad, place + 1, gap), "probe_judge", input=b"0 0 7\n",
+                              answer=b"0 2147483647 40 0 0 0\n", output=output,
+                              stdout=reader_rejection("ERROR", line, place + 1, expected, bad),
+                              status=1, variants=False))
