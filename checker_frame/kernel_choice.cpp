@@ -12,7 +12,10 @@ bool frame::vectorKernelsRun() { return false; }
 // The C library's own record of the processor (glibc 2.33 on), made as it
 // started: asking the processor again costs a few microseconds a question
 // in a virtual machine (cpuid traps), a tenth of a tiny test's run.
+// Its header is written for C: clang's C++ has no _Bool (g++ takes it).
+#define _Bool bool
 #include <sys/platform/x86.h>
+#undef _Bool
 bool frame::vectorKernelsRun() {
     return CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(POPCNT);
 }
