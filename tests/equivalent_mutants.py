@@ -841,6 +841,16 @@ EQUIVALENT = [
      'below a huge page, 2 MiB'),
     ('checker_frame/platform.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 39, 'int',
      'below a huge page, 2 MiB'),
+    ('checker_frame/kernels_avx2.cpp', "_mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(1)), _mm256_set1_epi8('1'));", 54, '2',
+     'a shortcut declined: the vector check then passes fewer windows (or none), and the general window takes them with the same results'),
+    ('checker_frame/kernels_avx2.cpp', "_mm256_cmpeq_epi8(_mm256_or_si256(v, _mm256_set1_epi8(1)), _mm256_set1_epi8('1'));", 54, '0',
+     "a shortcut declined: the vector check then passes fewer windows (or none), and the general window takes them with the same results (only '1's pass)"),
+    ('checker_frame/kernels_avx2.cpp', 'return _mm256_blendv_epi8(separatorBytes(v), digit, _mm256_set1_epi16(0x00ff));', 70, '0xfe',
+     "the blend reads each byte's high bit only: 0xfe and 0xff alike"),
+    ('coalition_judge/coalition_judge.cpp', 'sum_Jury = ascending ? jury : chosenSeats(&least);', 11, '(chosenSeats(&least))',
+     'a shortcut: the pass sums the same seats'),
+    ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t even = 0x5555555555555555ULL;', 26, '0x5555555555555556ULL',
+     'the scalar check then never sees a window of tokens a byte apart and the general window takes it, with the same results: a shortcut declined'),
 ]
 
 OUT_OF_REACH = [
@@ -910,4 +920,6 @@ OUT_OF_REACH = [
      'only address space that is never touched stays mapped (at most a huge page beside the room): no memory in use, the same data and results; the memory rows measure resident memory'),
     ('checker_frame/platform.cpp', 'munmap(aligned + newBytes, static_cast<size_t>(room + hugePage - aligned));', 52, '',
      'only address space that is never touched stays mapped (at most a huge page beside the room): no memory in use, the same data and results; the memory rows measure resident memory'),
+    ('checker_frame/kernels_scalar.cpp', 'tokenMasks(p, &m, true);', 0, ';',
+     'the check then reads masks never made, undefined: as compiled here it declines every window, which the general window takes with the same results'),
 ]
