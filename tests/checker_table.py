@@ -76,11 +76,16 @@ class Case:
                  args=None, stdout=b"", stderr=b"", status=0, max_rss_kib=None,
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
-                 dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None):
+                 dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None,
+                 called=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
         self.args = list(DEFAULT_NAMES) if args is None else list(args)
+        # The name the program is called by (its argv[0]), as a shell gives
+        # it for a program found on PATH; where a runner stands before the
+        # program (wine, the memory probe), it is called by its path.
+        self.called = called
         self.stdout = stdout
         self.stderr = stderr
         self.status = status
@@ -398,7 +403,10 @@ def run_case(case, dirs, vm_file=None, attempt=1):
                 stdin = open(os.path.join(folder, case.stdin[1]), "rb")
             elif case.stdin is not None:
                 stdin, feed = subprocess.PIPE, case.stdin[1]
-            proc = subprocess.Popen(command, cwd=folder, stdin=stdin,
+            executable = None
+            if case.called is not None and command[0] == program:
+                executable, command = program, [case.called] + command[1:]
+            proc = subprocess.Popen(command, executable=executable, cwd=folder, stdin=stdin,
                                     stdout=stdout, stderr=stderr, start_new_session=True,
                                     preexec_fn=close_stdout,
                                     env=dict(os.environ, **case.env) if case.env else None)

@@ -851,6 +851,16 @@ EQUIVALENT = [
      'a shortcut: the pass sums the same seats'),
     ('checker_frame/kernels_scalar.cpp', 'constexpr uint64_t even = 0x5555555555555555ULL;', 26, '0x5555555555555556ULL',
      'the scalar check then never sees a window of tokens a byte apart and the general window takes it, with the same results: a shortcut declined'),
+    ('checker_frame/platform.cpp', 'constexpr size_t hugePage = size_t{2} << 20;', 10, 'int',
+     'the same 2 MiB as an int'),
+    ('checker_frame/platform.cpp', 'constexpr size_t hugePage = size_t{2} << 20;', 28, 'int',
+     'the same 2 MiB'),
+    ('checker_frame/platform.cpp', 'if (data != nullptr &&', 4, '',
+     'a room of a huge page or more is always a grown one (the first is 64 KiB), so data is never null here'),
+    ('checker_frame/platform.cpp', 'const ssize_t n = write(fd, text, left);', 6, 'int',
+     "write returns at most what it is handed, a verdict's text of a few hundred bytes, or -1"),
+    ('checker_frame/platform.cpp', 'for (size_t left = strlen(text); left > 0;) {', 5, 'int',
+     "a verdict's text of a few hundred bytes"),
 ]
 
 OUT_OF_REACH = [
@@ -922,4 +932,6 @@ OUT_OF_REACH = [
      'only address space that is never touched stays mapped (at most a huge page beside the room): no memory in use, the same data and results; the memory rows measure resident memory'),
     ('checker_frame/kernels_scalar.cpp', 'tokenMasks(p, &m, true);', 0, ';',
      'the check then reads masks never made, undefined: as compiled here it declines every window, which the general window takes with the same results'),
+    ('checker_frame/platform.cpp', 'if (n < 0 && errno == EINTR) continue;', 0, '{}',
+     'differs only when a signal interrupts the write of a verdict file before any byte is written: no table sends one'),
 ]

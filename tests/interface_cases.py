@@ -30,6 +30,9 @@ def identity():
                  stdout=b"%s %s (%s interface)\n" % (program.encode(), VERSION.encode(),
                                                      INTERFACE.encode())),
             Case("--help [%s]" % program, program, args=["--help"], stdout=usage(program)),
+            # called by a bare name, as from PATH: no folder in argv[0]
+            Case("--help, called %s [%s]" % (program, program), program, args=["--help"],
+                 called=program, stdout=usage(program)),
         ]
     # A line that can't be written is no answer: status 1, nothing else.
     for program in (N, P):
