@@ -305,3 +305,14 @@ for left, right in (([2 ** 63 - 2], [1]), ([2 ** 63 - 2, 1], [1, 1]), ([1, 1], [
             cases.append(run("64-bit edges, %s %s: %d %d" % (left, right, A, B), text,
                              b"%d %d\n" % (A, B), b"%d %d\n" % (A0, B0), verdict,
                              0 if verdict == b"OK" else 1))
+
+# Totals past 32 bits that are right: (5,000,000,000 + 1) left and one right
+# glove guarantee a pair of (5e9, 1) and (1, 5e9); the sum is summed in 64 bits.
+BIG_TWO = b"2\n5000000000 1\n1 5000000000\n"
+cases += [
+    run("a total past 2^32, accepted", BIG_TWO, b"5000000001 1\n", b"5000000001 1\n", b"OK", 0),
+    run("a total past 2^32, the other way round", BIG_TWO, b"1 5000000001\n", b"5000000001 1\n",
+        b"OK", 0),
+    run("a total past 2^32, one short", BIG_TWO, b"5000000000 1\n", b"5000000001 1\n",
+        b"Too little gloves of some type"),
+]

@@ -310,7 +310,10 @@ def builds_for(path):
     if path.startswith("checker_frame/") and path not in VECTOR_ONLY:
         return ["native", "scalar"]
     if not path.startswith("interfaces/"):
-        return ["native"]
+        # A task's program with a main of its own reads its files as the
+        # interface hands them over (standard input, say): every interface.
+        with open(os.path.join(ROOT, path)) as f:
+            return INTERFACES if "int main(" in f.read() else ["native"]
     return USED_BY.get(os.path.basename(path), INTERFACES)
 
 
