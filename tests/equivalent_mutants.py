@@ -1039,7 +1039,7 @@ OUT_OF_REACH = [
     ('checker_frame/trusted_reader.cpp', 'const long long at = f.byteNo(p);', 6, 'int',
      'differs only for a trusted file of over 2 GiB, whose byte numbers pass an int'),
     ('interfaces/native.cpp', 'if (fflush(stdout) != 0 || ferror(stdout)) leaveFailure("can\'t write the verdict");', 24, '',
-     "on Linux a flush that fails returns EOF and sets the stream's error, so the two tests agree; ferror is there for Windows, whose C library's fflush returns 0 for a write that failed: the Windows suite (a verdict to a full or closed standard output) fails with this mutant, the mutation check's Linux builds can't"),
+     "on Linux a flush that fails returns EOF and sets the stream's error, so the two tests agree; ferror is there for a C library whose fflush returns 0 for a write that failed (Windows'), which the mutation check's Linux builds don't run"),
     ('interfaces/common.cpp', 'exit(written && fflush(stdout) == 0 && !ferror(stdout) ? 0 : 1);', 36, '',
      "on Linux a flush that fails returns EOF and sets the stream's error, so the two tests agree; ferror is there for Windows, whose C library's fflush returns 0 for a write that failed: the Windows suite (make windows: --version and --help on a closed or full standard output) fails with this mutant, the mutation check's Linux builds can't"),
     ('interfaces/common.cpp', 'exit(written && fflush(stdout) == 0 && !ferror(stdout) ? 0 : 1);', 5, '',
