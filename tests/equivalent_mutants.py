@@ -951,6 +951,8 @@ EQUIVALENT = [
      'with argc 0, argv[0] is argv[argc], a null pointer, which the other test refuses'),
     ('interfaces/common.cpp', 'if (argc > 0 && argv[0] != nullptr) called = argv[0];', 13, '',
      'with argc above 0, argv[0] is a string, never null'),
+    ('checker_frame/reader_inline.h', 'const size_t wanted = left < room - have ? left : room - have;', 34, '',
+     'have + left is always a multiple of Group, and have is below Group, so left is never between room - have and room: where left < room and left >= room - have, left is room - have, and both sides agree'),
 ]
 
 OUT_OF_REACH = [
