@@ -12,7 +12,8 @@ stale entry is followed to where its line went, when that is certain:
   like the old line's (a block moved whole, as when a file is split).
 
 The site is the same token of the line (its column follows the renames
-before it) with the same replacement, and must still be generated. What
+before it) with the same replacement (renamed as the line is, where it is
+code of the line), and must still be generated. What
 can't be followed so is printed for review again; nothing else changes.
 
 Usage: rekey_mutants.py [REV]   (REV: HEAD by default; make mutate-rekey)
@@ -153,6 +154,13 @@ def rekey(entries, old_texts, new_texts):
                 old_tokens = line_tokens(old_line)
                 if k < len(new_tokens) and len(new_tokens) == len(old_tokens) \
                         and (new_tokens[k][0] == "name" or new_tokens[k][1] == old_tokens[k][1]):
+                    # A replacement that is code of the line (one side of a
+                    # choice) takes the line's renames too.
+                    renames = {o[1]: n[1] for o, n in zip(old_tokens, new_tokens)
+                               if o[0] == "name" and o[1] != n[1]}
+                    if renames:
+                        replacement = re.sub(r"\b(%s)\b" % "|".join(map(re.escape, renames)),
+                                             lambda m: renames[m.group(1)], replacement)
                     key = (new_path, name_of(new_split[new_path], j), new_tokens[k][2], replacement)
                     if key in made:
                         followed = key
