@@ -139,42 +139,46 @@ struct Avx2 {
         }
         return values;
     }
-    // Four numbers at a time: each run's eight bytes in a 64-bit lane; the
-    // bytes from the first that is no digit on counted (a prefix or, and a
-    // sum of absolute differences), and the digits shifted by as many bytes
-    // to the lane's top; then combined in pairs, fours and eights by
-    // multiply-adds. The rest as decodeRuns does.
+    // Eight numbers at a time, four a vector: each run's eight bytes in a
+    // 64-bit lane; the bytes from the first that is no digit on counted
+    // (their top bits: the lowest one's and all above it, as x | -x gives
+    // them, summed by a sum of absolute differences), and the digits
+    // shifted by as many bytes to the lane's top; then combined in pairs,
+    // fours and eights by multiply-adds. The runs of even places in one
+    // vector, of odd ones in the other: the two vectors' values, one in the
+    // low and one in the high half of each lane, are the eight in order.
+    // The rest as decodeRuns does.
     AVX2 static void decode(const windows::Runs& runs, int* numbers) {
-        const __m256i zeroDigit = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
-        const __m256i ones = _mm256_set1_epi8(1);
-        const __m256i tens = _mm256_set1_epi16(0x010a);            // 10, 1 byte pairs
-        const __m256i hundreds = _mm256_set1_epi32(0x00010064);    // 100, 1 word pairs
+        const __m256i zeroDigit = _mm256_set1_epi8('0'), topBits = _mm256_set1_epi8(-128);
+        const __m256i pastNine = _mm256_set1_epi8(118);          // 9 + 118 = 127, 10 + 118 = 128
+        const __m256i tens = _mm256_set1_epi16(0x010a);          // 10, 1 byte pairs
+        const __m256i hundreds = _mm256_set1_epi32(0x00010064);  // 100, 1 word pairs
         const __m256i tenThousand = _mm256_set1_epi64x(10000);
-        const __m256i lowWords = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
         const auto lane = [&](int i) {
             long long w;
             memcpy(&w, runs.base + runs.at[i], sizeof w);
             return w;
         };
-        int i = 0;
-        for (; i + 4 <= runs.count; i += 4) {
-            const __m256i v = _mm256_sub_epi8(
-                _mm256_set_epi64x(lane(i + 3), lane(i + 2), lane(i + 1), lane(i)), zeroDigit);
-            __m256i after = _mm256_xor_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(v, nine), v),
-                                             _mm256_set1_epi8(-1));  // the bytes no digit
-            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 8));
-            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 16));
-            after = _mm256_or_si256(after, _mm256_slli_epi64(after, 32));
-            const __m256i shift =
-                _mm256_slli_epi64(_mm256_sad_epu8(_mm256_and_si256(after, ones), _mm256_setzero_si256()), 3);
+        const auto values = [&](__m256i bytes) AVX2 {
+            const __m256i v = _mm256_sub_epi8(bytes, zeroDigit);
+            const __m256i others = _mm256_and_si256(_mm256_adds_epu8(v, pastNine), topBits);
+            const __m256i after = _mm256_and_si256(
+                _mm256_or_si256(others, _mm256_sub_epi64(_mm256_setzero_si256(), others)), topBits);
+            // 128 a byte after the digits: 8 bits a byte.
+            const __m256i shift = _mm256_srli_epi64(_mm256_sad_epu8(after, _mm256_setzero_si256()), 4);
             __m256i d = _mm256_sllv_epi64(v, shift);
             d = _mm256_maddubs_epi16(d, tens);   // pairs: 16-bit lanes
             d = _mm256_madd_epi16(d, hundreds);  // fours: 32-bit lanes
             // Eights: the high four digits (the lane's low word) times 10000,
-            // plus the low four.
-            d = _mm256_add_epi64(_mm256_mul_epu32(d, tenThousand), _mm256_srli_epi64(d, 32));
-            const __m256i packed = _mm256_permutevar8x32_epi32(d, lowWords);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(numbers + i), _mm256_castsi256_si128(packed));
+            // plus the low four; below 10^8, so the lane's low half.
+            return _mm256_add_epi64(_mm256_mul_epu32(d, tenThousand), _mm256_srli_epi64(d, 32));
+        };
+        int i = 0;
+        for (; i + 8 <= runs.count; i += 8) {
+            const __m256i even = values(_mm256_set_epi64x(lane(i + 6), lane(i + 4), lane(i + 2), lane(i)));
+            const __m256i odd = values(_mm256_set_epi64x(lane(i + 7), lane(i + 5), lane(i + 3), lane(i + 1)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(numbers + i),
+                                _mm256_or_si256(even, _mm256_slli_epi64(odd, 32)));
         }
         windows::decodeRuns(runs, i, numbers);
     }

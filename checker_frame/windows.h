@@ -33,9 +33,23 @@ struct NumberMasks {      // a trusted file
 struct Runs {
     static constexpr int room = intRunRoom;
     const unsigned char* base;  // the first window's start
-    uint32_t at[room];          // from base
+    uint32_t at[room + 7];      // from base (and eachPlace's spill)
     int count;
 };
+
+// each(i, place) for the places of the lowest count (at most 32) set bits
+// of bits, i from 0: eight at a time, the last eight whole, so the number
+// of runs in a window, which varies from window to window, costs no branch
+// but one an eight. A slot past count gets a place of no run (the top bit
+// keeps the count of trailing zeros defined once bits is used up): the
+// arrays filled have 7 slots of spill past their room.
+template <class Each>
+WINDOW_INLINE void eachPlace(uint64_t bits, int count, Each each) {
+    for (int i = 0; i < count; i += 8) {
+        for (int k = 0; k < 8; ++k, bits &= bits - 1)
+            each(i + k, __builtin_ctzll(bits | uint64_t{1} << 63));
+    }
+}
 
 // The numbers of runs [from, count): K::decode's scalar twin.
 WINDOW_INLINE void decodeRuns(const Runs& runs, int from, int* numbers) {
@@ -153,7 +167,7 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
                                 NumberWindow* w) {
     NumberMasks m;
     K::numberMasks(p, &m);
-    uint64_t starts = m.digit & ~(m.digit << 1);
+    const uint64_t starts = m.digit & ~(m.digit << 1);
     const uint64_t ends = m.digit & ~(m.digit >> 1);
     // The runs that end, with white space after them, before anything else
     // and before the first run of nine digits (which starts where nine
@@ -171,8 +185,9 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
     w->taken = count;
     const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    for (int i = 0; i < count; ++i, starts &= starts - 1)
-        runs->at[runs->count++] = offset + static_cast<uint32_t>(__builtin_ctzll(starts));
+    uint32_t* const at = runs->at + runs->count;
+    eachPlace(starts, count, [&](int i, int start) { at[i] = offset + static_cast<uint32_t>(start); });
+    runs->count += count;
     w->after = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
     // Every number of the window and its white space, or up to the last one.
     w->consumed = count == __builtin_popcountll(ends) && others == 0 ? 64 : w->after;
@@ -208,7 +223,7 @@ WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, s
 // The contestant's tokens of a window that are plain numbers (kernels.h:
 // IntRun), added to runs with the line feeds before each since runs.base.
 struct TokenRuns : Runs {
-    uint32_t feeds[room];
+    uint32_t feeds[room + 7];
 };
 template <class K>
 WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
@@ -216,7 +231,7 @@ WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long fe
     TokenMasks m;
     K::tokenMasks(p, &m, false);
     const uint64_t digit = m.digit;
-    uint64_t starts = digit & ~(digit << 1);
+    const uint64_t starts = digit & ~(digit << 1);
     const uint64_t ends = digit & ~(digit >> 1);
     // Where the plain numbers stop: a byte that is neither a separator nor a
     // digit (a sign, a letter: that token is the general way's), a number of
@@ -232,12 +247,14 @@ WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long fe
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
     const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    for (int i = 0; i < count; ++i, starts &= starts - 1) {
-        const int start = __builtin_ctzll(starts);
-        runs->at[runs->count] = offset + static_cast<uint32_t>(start);
-        runs->feeds[runs->count++] = static_cast<uint32_t>(
+    uint32_t* const at = runs->at + runs->count;
+    uint32_t* const feedsAt = runs->feeds + runs->count;
+    eachPlace(starts, count, [&](int i, int start) {
+        at[i] = offset + static_cast<uint32_t>(start);
+        feedsAt[i] = static_cast<uint32_t>(
             feedsSoFar + __builtin_popcountll(m.lineFeed & ((uint64_t{1} << start) - 1)));
-    }
+    });
+    runs->count += count;
     if (stop == 0 && count == __builtin_popcountll(ends)) {
         *consumed = 64;  // every token of the window, and its separators
         *feeds = __builtin_popcountll(m.lineFeed);

@@ -180,3 +180,32 @@ for n in range(10):
         output += number_token(rng, zeros=False) + bytes([rng.choice(SEPARATORS)])
     cases.append(row("dense ints %d" % n, INTS, 256, output, model_ints(output, 256, 1, 99999999),
                      1, 99999999))
+# Windows of exactly k numbers, each window's last byte white space, so
+# that each is consumed whole: a window's places are written eight at a
+# time and the numbers decoded eight at a time, so k, the numbers a run
+# takes and the number wanted cross those edges on both sides; the lengths
+# random within what fits, so each lane of a batch meets every length.
+for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
+    for kind in (NUMBERS, INTS):
+        gaps = WHITE if kind == NUMBERS else SEPARATORS
+        count = rng.choice([1, 2, 3, 5])
+        output = b""
+        for _ in range(count):
+            lengths = [1] * k
+            for _ in range(64 - 2 * k):  # a digit more where it fits
+                i = rng.randrange(k)
+                if lengths[i] < 8 and rng.random() < 0.7:
+                    lengths[i] += 1
+            window = b"".join(bytes([rng.choice(b"123456789")]) +
+                              bytes(rng.choice(b"0123456789") for _ in range(n - 1)) +
+                              bytes([rng.choice(gaps)]) for n in lengths)
+            output += window + bytes(rng.choice(gaps) for _ in range(64 - len(window)))
+        output += rng.choice([b"", b"7 ", b"12345678 9 "])
+        total = k * count
+        wanted = rng.choice([total - 1 or 1, total, total + 1, 8, 9, 16, 17, 256])
+        if kind == NUMBERS:
+            cases.append(row("windows of %d numbers" % k, NUMBERS, wanted, output,
+                             model_numbers(output, wanted)))
+        else:
+            cases.append(row("windows of %d ints" % k, INTS, wanted, output,
+                             model_ints(output, wanted, 1, 99999999), 1, 99999999))
