@@ -26,6 +26,7 @@ int InputChecker::check() {
     int j = 0;
     const unsigned values = static_cast<unsigned>(m);
     GrowArray<std::pair<uint32_t, uint32_t>> gates = ch;
+    gates.expect(static_cast<size_t>(n));
     readIntGroupsUnchecked<4>(inputFile, static_cast<size_t>(n), [&](const int* gate) {
         ++j;
         const int a = gate[0], b = gate[1], c = gate[2], d = gate[3];

@@ -166,6 +166,15 @@ for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", 
         Case("140,000 gates, an array past 2 MiB [%s]" % form, program,
              input=b"140000 2\n" + b"1 0 2 0\n" * 140000, output=b"0 0", answer=SOLVABLE,
              stdout=b"OK\n", variants=False),
+        # Gates declared to fill 2 MiB or more: their array starts at that
+        # size (262,144 gates) in huge pages; here exactly full, and one
+        # gate past it. Only the last gate is open, and must be the one named.
+        *[Case("%d gates, the first array of a large count%s [%s]"
+               % (n, " full" if n == 262144 else " and one more", form), program,
+               input=b"%d 2\n" % n + b"1 0 2 0\n" * (n - 1) + b"1 1 2 1\n", output=b"0 0",
+               answer=SOLVABLE, stdout=rejection(form, 1, b"Wrong answer: gate %d not closed." % n),
+               status=1, variants=False)
+          for n in (262144, 262145)],
         # Values that end at the last word of their first array (64 KiB,
         # 524,288 values), one short of it and one past it, the last ones
         # taken in bulk (white space after them, none of them at a block's

@@ -17,7 +17,7 @@
 // pages would take hundreds. Growing remaps the pages already there, in
 // place where it can, and never copies them.
 void* platform::growMemory(void* data, size_t bytes, size_t newBytes) {
-    constexpr size_t hugePage = size_t{2} << 20;
+    constexpr size_t hugePage = largeBytes;
     const int anywhere = MAP_PRIVATE | MAP_ANONYMOUS;
     void* grown = MAP_FAILED;
     if (newBytes < hugePage) {

@@ -23,8 +23,10 @@ namespace platform {
 
 // An array of plain bytes grown to newBytes (made, when data is null), its
 // first bytes kept; null when the memory can't be had. Large arrays may be
-// placed and backed however the platform does it best.
+// placed and backed however the platform does it best: from largeBytes on,
+// in huge pages where it has them.
 void* growMemory(void* data, size_t bytes, size_t newBytes);
+constexpr size_t largeBytes = size_t{2} << 20;
 
 // The name a program was called by, from argv[0] (path): its last part,
 // without Windows's ".exe", which is cut off in place.

@@ -193,6 +193,7 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take) {
 // the room grows with the numbers read.
 template <class Check>
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check) {
+    array.expect(array.size + count);
     while (count > 0) {
         if (array.size == array.capacity) array.grow();
         int* const numbers = array.data + array.size;

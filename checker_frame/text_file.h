@@ -157,9 +157,19 @@ struct GrowArray {
     T* data = nullptr;
     size_t size = 0;
     size_t capacity = 0;
+    size_t expected = 0;
+
+    // A hint, never a bound: count elements are likely (a trusted file
+    // declares them). When they would fill 2 MiB or more, the array starts
+    // at that size, in huge pages from its first element on, instead of
+    // growing out of small pages, whose first 2 MiB would cost hundreds of
+    // page faults. Memory still follows what is pushed, give or take 2 MiB.
+    void expect(size_t count) { expected = count; }
 
     void grow() {
-        const size_t more = capacity == 0 ? (size_t{1} << 16) / sizeof(T) : 2 * capacity;
+        const size_t first = expected >= platform::largeBytes / sizeof(T) ? platform::largeBytes
+                                                                          : size_t{1} << 16;
+        const size_t more = capacity == 0 ? first / sizeof(T) : 2 * capacity;
         data = static_cast<T*>(growArray(data, capacity * sizeof(T), more * sizeof(T)));
         capacity = more;
     }

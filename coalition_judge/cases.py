@@ -132,6 +132,13 @@ cases = [
     Case("out of memory for the seats", J, input=b"1048576\n" + b"1 " * 1048576,
          output=b"1\n1\n", answer=b"1\n1\n", stderr=b"out of memory\n", status=3,
          address_space_short_kib=64, variants=False),
+    # Seats declared to fill 2 MiB or more: their array starts at that size
+    # (524,288 parties) in huge pages; here exactly full, and one party past
+    # it. The last party alone holds a majority, if its seats are the ones read.
+    *[ok("%d parties, the first array of a large count%s" % (n, " full" if n == 524288 else
+                                                                " and one more"),
+         b"1\n%d\n" % n, input=b"%d\n" % n + b"1 " * (n - 1) + b"%d\n" % n,
+         answer=b"1\n%d\n" % n) for n in (524288, 524289)],
     # A declared count with no data behind it costs nothing.
     Case("two billion parties declared, three given", J,
          input=b"2000000000\n5 3 2\n", output=b"2\n1 2\n", answer=JURY,
