@@ -1,6 +1,6 @@
 // The readers' inner loops that a vector unit speeds up, each as a kernel:
-// a vector version (kernels_avx2.cpp) beside its scalar twin
-// (kernels_scalar.cpp), with the same results byte for byte. Which set the
+// vector versions (kernels_avx2.cpp, kernels_avx512.cpp) beside their
+// scalar twin (kernels_scalar.cpp), with the same results byte for byte. Which set the
 // readers use is chosen once, at start, by what the processor offers
 // (kernel_choice.cpp; a build without vector paths links
 // kernel_choice_scalar.cpp instead).
@@ -67,7 +67,7 @@ struct Kernels {
     const char* name;
     // The first byte at or after p that is no separator, the line feeds
     // before it added to *line. A NUL (as after a block's end) stops it;
-    // reads up to 32 bytes past where it stops.
+    // reads up to 63 bytes past where it stops.
     const unsigned char* (*skipSeparators)(const unsigned char* p, long long* line);
     // The windows from p on, before end; the values into words from bit at
     // (bit i of a word at bit i % 64 of word i / 64).
@@ -86,9 +86,12 @@ struct Kernels {
 
 extern const Kernels scalarKernels;
 extern const Kernels avx2Kernels;
+extern const Kernels avx512Kernels;
 // The set the readers use, chosen when the program starts.
 extern const Kernels* kernels;
-// Whether this processor runs the vector kernels (a build with them only).
+// Whether this processor runs the AVX2 kernels, and the AVX-512 ones (a
+// build with them only).
 bool vectorKernelsRun();
+bool avx512KernelsRun();
 
 }  // namespace frame

@@ -91,7 +91,7 @@ AVX2 __m256i evenFits(__m256i v) {
     return _mm256_blendv_epi8(separatorBytes(v), digit, _mm256_set1_epi16(0x00ff));
 }
 
-struct Avx2 {
+struct Avx2 : windows::EachPlace {
     AVX2 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
         const __m256i lo = load(p), hi = load(p + 32);
         const __m256i zero = _mm256_set1_epi8('0'), one = _mm256_set1_epi8('1');

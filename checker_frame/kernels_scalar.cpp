@@ -36,7 +36,7 @@ const unsigned char* skipSeparatorsScalar(const unsigned char* p, long long* lin
     return p;
 }
 
-struct Scalar {
+struct Scalar : windows::EachPlace {
     static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
         *m = {};
         for (int i = 0; i < 64; ++i) {

@@ -51,6 +51,25 @@ WINDOW_INLINE void eachPlace(uint64_t bits, int count, Each each) {
     }
 }
 
+// K::places(bits, count, offset, at): the places of the lowest count (at
+// most 32) set bits of bits, plus offset, into at; K::feedPlaces, and into
+// feeds before each, feedsSoFar and the line feeds of lineFeed below it.
+// The way of the scalar twins and the AVX2 kernels: eachPlace's.
+struct EachPlace {
+    WINDOW_INLINE static void places(uint64_t bits, int count, uint32_t offset, uint32_t* at) {
+        eachPlace(bits, count, [&](int i, int place) { at[i] = offset + static_cast<uint32_t>(place); });
+    }
+    WINDOW_INLINE static void feedPlaces(uint64_t bits, int count, uint32_t offset,
+                                         uint64_t lineFeed, uint32_t feedsSoFar, uint32_t* at,
+                                         uint32_t* feeds) {
+        eachPlace(bits, count, [&](int i, int place) {
+            at[i] = offset + static_cast<uint32_t>(place);
+            feeds[i] = feedsSoFar + static_cast<uint32_t>(
+                                        __builtin_popcountll(lineFeed & ((uint64_t{1} << place) - 1)));
+        });
+    }
+};
+
 // The numbers of runs [from, count): K::decode's scalar twin.
 WINDOW_INLINE void decodeRuns(const Runs& runs, int from, int* numbers) {
     for (int i = from; i < runs.count; ++i)
@@ -184,9 +203,7 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
     w->taken = count;
-    const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    uint32_t* const at = runs->at + runs->count;
-    eachPlace(starts, count, [&](int i, int start) { at[i] = offset + static_cast<uint32_t>(start); });
+    K::places(starts, count, static_cast<uint32_t>(p - runs->base), runs->at + runs->count);
     runs->count += count;
     w->after = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
     // Every number of the window and its white space, or up to the last one.
@@ -246,14 +263,9 @@ WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long fe
     const uint64_t taken = ends & before;
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
-    const uint32_t offset = static_cast<uint32_t>(p - runs->base);
-    uint32_t* const at = runs->at + runs->count;
-    uint32_t* const feedsAt = runs->feeds + runs->count;
-    eachPlace(starts, count, [&](int i, int start) {
-        at[i] = offset + static_cast<uint32_t>(start);
-        feedsAt[i] = static_cast<uint32_t>(
-            feedsSoFar + __builtin_popcountll(m.lineFeed & ((uint64_t{1} << start) - 1)));
-    });
+    K::feedPlaces(starts, count, static_cast<uint32_t>(p - runs->base), m.lineFeed,
+                  static_cast<uint32_t>(feedsSoFar), runs->at + runs->count,
+                  runs->feeds + runs->count);
     runs->count += count;
     if (stop == 0 && count == __builtin_popcountll(ends)) {
         *consumed = 64;  // every token of the window, and its separators

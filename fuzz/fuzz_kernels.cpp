@@ -2,8 +2,9 @@
 // kernel called directly, and the readers that use them run once with each
 // set: the same values, positions, line and token counts, and the same
 // first rejection, byte for byte. The first byte picks the mode and the
-// numbers asked for; the rest is the bytes. (Where the processor has no
-// AVX2 there is nothing to compare.)
+// numbers asked for; the rest is the bytes. Each vector set the processor
+// runs (AVX2, AVX-512) is compared; where it runs none there is nothing to
+// compare.
 #include <climits>
 #include <cstring>
 #include <string>
@@ -15,7 +16,6 @@
 #include "text_file.h"
 
 namespace {
-const frame::Kernels* const sets[2] = {&frame::scalarKernels, &frame::avx2Kernels};
 const char* emptyFile;
 int mode, lo, hi;
 size_t wanted;
@@ -31,9 +31,14 @@ void compareKernels(std::string_view bytes, const RunResult& none) {
     buffer.append(80, '\0');  // a NUL after the bytes, and what the kernels may read past it
     const unsigned char* const p = reinterpret_cast<const unsigned char*>(buffer.data());
     const unsigned char* const end = p + bytes.size();
-    for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
-        const char* const differs = kernelDifference(p, end, from, wanted, lo, hi);
-        require(differs == nullptr, differs != nullptr ? differs : "", bytes, none);
+    const frame::Kernels* vectors[2];
+    int count;
+    vectorSets(vectors, &count);
+    for (int k = 0; k < count; ++k) {
+        for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
+            const char* const differs = kernelDifference(vectors[k], p, end, from, wanted, lo, hi);
+            require(differs == nullptr, differs != nullptr ? differs : "", bytes, none);
+        }
     }
 }
 
@@ -84,9 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const RunResult none{0, "", ""};
     compareKernels(bytes, none);
 
-    Seen results[2];
+    // The readers with the scalar set, then with each vector set.
+    const frame::Kernels* sets[3] = {&frame::scalarKernels};
+    int count;
+    vectorSets(sets + 1, &count);
+    Seen results[3];
     const frame::Kernels* const chosen = frame::kernels;
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k <= count; ++k) {
         frame::kernels = sets[k];
         seen = &results[k];
         results[k].run = runCaptured(bytes, runReaders);
@@ -94,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reader = nullptr;
     }
     frame::kernels = chosen;
-    require(results[0].values == results[1].values && results[0].run.status == results[1].run.status &&
-                results[0].run.out == results[1].run.out && results[0].run.err == results[1].run.err,
-            "the readers read the same with either kernels", bytes, results[1].run);
+    for (int k = 1; k <= count; ++k)
+        require(results[0].values == results[k].values &&
+                    results[0].run.status == results[k].run.status &&
+                    results[0].run.out == results[k].run.out && results[0].run.err == results[k].run.err,
+                "the readers read the same with every kernel set", bytes, results[k].run);
     return 0;
 }

@@ -32,15 +32,24 @@ inline uint64_t* guardedWords(int k, size_t count) {
     return reinterpret_cast<uint64_t*>(region[k] + bytes) - count;
 }
 
-// Every kernel of both sets from p + from, wanted numbers (intRun at most
-// 256) in [lo, hi]; p..end must be followed by 80 readable bytes, the first
-// a NUL. The name of the first kernel whose results differ, or nullptr.
+// The vector sets this processor runs (the AVX2 one first), count into *n.
+inline void vectorSets(const frame::Kernels* sets[2], int* n) {
+    *n = 0;
+    if (frame::vectorKernelsRun()) sets[(*n)++] = &frame::avx2Kernels;
+    if (frame::avx512KernelsRun()) sets[(*n)++] = &frame::avx512Kernels;
+}
+
+// Every kernel of the scalar set and of vector from p + from, wanted
+// numbers (intRun at most 256) in [lo, hi]; p..end must be followed by 80
+// readable bytes, the first a NUL. The name of the first kernel whose
+// results differ, or nullptr.
 // wanted is at most 100,000. The values go to the words that hold bits
 // from % 64 to from % 64 + wanted and no further (the first is read even when
 // nothing is wanted).
-inline const char* kernelDifference(const unsigned char* p, const unsigned char* end,
-                                    size_t from, size_t wanted, int lo, int hi) {
-    const frame::Kernels* const sets[2] = {&frame::scalarKernels, &frame::avx2Kernels};
+inline const char* kernelDifference(const frame::Kernels* vector, const unsigned char* p,
+                                    const unsigned char* end, size_t from, size_t wanted, int lo,
+                                    int hi) {
+    const frame::Kernels* const sets[2] = {&frame::scalarKernels, vector};
     static int decoded[2][100000], tokens[2][256];
     static uint32_t feeds[2][256];
     const size_t wordsUsed = wanted == 0 ? 1 : (from % 64 + wanted + 63) / 64;

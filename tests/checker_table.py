@@ -141,16 +141,26 @@ class Sample:
         self.empty = empty
 
 
-def vector_kernels_run():
-    """Whether this processor has what the frame's vector kernels are
-    compiled for (AVX2, BMI1, POPCNT), as the frame asks it at start."""
+def cpu_has(*flags):
+    """Whether this processor has every flag, as /proc/cpuinfo names them."""
     try:
         with open("/proc/cpuinfo") as f:
-            return any(line.startswith("flags") and all(" %s " % flag in line + " " for flag in
-                                                          ("avx2", "bmi1", "popcnt"))
+            return any(line.startswith("flags") and all(" %s " % flag in line + " " for flag in flags)
                        for line in f)
     except OSError:
         return False
+
+
+def vector_kernels_run():
+    """Whether this processor has what the frame's AVX2 kernels are
+    compiled for (AVX2, BMI1, POPCNT), as the frame asks it at start."""
+    return cpu_has("avx2", "bmi1", "popcnt")
+
+
+def avx512_kernels_run():
+    """And what its AVX-512 kernels are compiled for."""
+    return vector_kernels_run() and cpu_has("avx512f", "avx512bw", "avx512vl", "avx512_vbmi2",
+                                            "avx512_vpopcntdq", "bmi2")
 
 
 def rejection(form, line, message):

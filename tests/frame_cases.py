@@ -5,7 +5,8 @@ import platform
 import random
 
 from checker_table import (Case, MISSING, DIRECTORY, HerePath, Large, WINDOWS,
-                           reader_rejection, rejection, trusted_end, vector_kernels_run)
+                           reader_rejection, rejection, trusted_end, vector_kernels_run,
+                           avx512_kernels_run)
 
 J = "number_judge"
 USAGE = b"no file names supplied\n"
@@ -529,15 +530,16 @@ cases += [
 ]
 
 
-# The kernel set chosen at start: the vector kernels where the build has
-# them (CHECKERS_VECTOR), the processor has what they need and the
-# platform is not Windows (which takes the scalar twins); else the scalar
-# ones.
+# The kernel set chosen at start: the widest vector kernels where the
+# build has them (CHECKERS_VECTOR), the processor has what they need and
+# the platform is not Windows (which takes the scalar twins); else the
+# scalar ones.
 VECTOR = (os.environ.get("CHECKERS_VECTOR", "ON").upper() not in ("OFF", "0", "FALSE", "NO")
           and not WINDOWS and platform.machine() in ("x86_64", "AMD64") and vector_kernels_run())
 cases.append(Case("the kernels chosen at start", "kernels_judge",
                   stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels."
-                                   % (b"AVX2" if VECTOR else b"scalar")), status=1))
+                                   % (b"scalar" if not VECTOR else
+                                      b"AVX-512" if avx512_kernels_run() else b"AVX2")), status=1))
 
 
 # A growing array never unmaps or writes memory that isn't its own: pages

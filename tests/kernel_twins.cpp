@@ -1,5 +1,6 @@
 // The vector kernels against their scalar twins, for the tests: every
-// kernel of both sets on the bytes of a file, from every offset of the
+// kernel of each vector set this processor runs and of the scalar set on
+// the bytes of a file, from every offset of the
 // first window and for several counts wanted; any difference in what they
 // take, consume or count is named. A table row's way to see a twin that
 // declines what the other takes, which no verdict shows.
@@ -37,11 +38,17 @@ int main(int argc, char** argv) {
         fclose(f);
     }
     const unsigned char* const p = bytes.data();
-    for (size_t wanted : {1, 2, 3, 31, 32, 33, 255, 256, 100000}) {
-        for (size_t from = 0; from < 64 && from <= size; ++from) {
-            if (const char* differs = kernelDifference(p, p + size, from, wanted, lo, hi)) {
-                printf("%s differs from offset %zu, %zu wanted\n", differs, from, wanted);
-                return 1;
+    const frame::Kernels* sets[2];
+    int vectors;
+    vectorSets(sets, &vectors);
+    for (int k = 0; k < vectors; ++k) {
+        for (size_t wanted : {1, 2, 3, 31, 32, 33, 255, 256, 100000}) {
+            for (size_t from = 0; from < 64 && from <= size; ++from) {
+                if (const char* differs = kernelDifference(sets[k], p, p + size, from, wanted, lo, hi)) {
+                    printf("%s %s differs from offset %zu, %zu wanted\n", sets[k]->name, differs,
+                           from, wanted);
+                    return 1;
+                }
             }
         }
     }

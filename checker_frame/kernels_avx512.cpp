@@ -1,0 +1,212 @@
+// The kernels with AVX-512, a whole 64-byte window at a time: the same
+// results as their scalar twins (kernels_scalar.cpp). A window's classes
+// are one compare each, straight into a mask; the places of its runs are
+// packed by one compress, and its picked bytes likewise. Each function is
+// compiled for what it uses by its own attribute, so the file needs no
+// compiler flag; it runs only where the processor has all of it
+// (kernel_choice.cpp): AVX-512 F, BW, VL, VBMI2 (the byte compress) and
+// VPOPCNTDQ, with BMI1, BMI2 and POPCNT (Ice Lake and Zen 4 on).
+#include <immintrin.h>
+
+#include "kernels.h"
+#include "windows.h"
+
+namespace frame {
+namespace {
+
+#define AVX512                                                                                   \
+    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi2,avx512vpopcntdq,bmi,bmi2," \
+                          "popcnt")))
+
+// A class of bytes below 0x80 with low four bits all different, as in
+// kernels_avx2.cpp: each member at its low nibble in each 16-byte lane.
+struct NibbleTable {
+    alignas(64) unsigned char at[64] = {};
+    constexpr explicit NibbleTable(const char* members) {
+        for (const char* c = members; *c != '\0'; ++c)
+            for (int lane = 0; lane < 64; lane += 16)
+                at[lane + (*c & 15)] = static_cast<unsigned char>(*c);
+    }
+};
+constexpr NibbleTable separatorTable(" \t\n\r");
+constexpr NibbleTable spaceTable(" \t\n\v\f\r");  // white space as "%d" skips it
+
+// 0, 1, ..., 63: the places a compress packs.
+struct Places {
+    alignas(64) unsigned char at[64] = {};
+    constexpr Places() {
+        for (int i = 0; i < 64; ++i) at[i] = static_cast<unsigned char>(i);
+    }
+};
+constexpr Places placeTable;
+
+AVX512 __m512i load(const unsigned char* p) { return _mm512_loadu_si512(p); }
+
+AVX512 uint64_t inClass(const NibbleTable& table, __m512i v) {
+    const __m512i entries = _mm512_load_si512(table.at);
+    return _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(entries, v), v);
+}
+// '0'..'9': v - '0', unsigned, at most 9.
+AVX512 uint64_t digits(__m512i v) {
+    return _mm512_cmple_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('0')), _mm512_set1_epi8(9));
+}
+AVX512 uint64_t equal(__m512i v, char c) { return _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(c)); }
+
+AVX512 const unsigned char* skipSeparatorsAvx512(const unsigned char* p, long long* line) {
+    for (;;) {
+        const __m512i v = load(p);
+        const uint64_t separators = inClass(separatorTable, v);
+        const uint64_t feeds = equal(v, '\n');
+        if (separators != ~uint64_t{0}) {
+            const int stop = __builtin_ctzll(~separators);
+            *line += __builtin_popcountll(feeds & ((uint64_t{1} << stop) - 1));
+            return p + stop;
+        }
+        *line += __builtin_popcountll(feeds);
+        p += 64;
+    }
+}
+
+// The mask of the lowest n (0 to 16) of 16 lanes.
+AVX512 __mmask16 lowLanes16(int n) { return static_cast<__mmask16>((1u << n) - 1); }
+AVX512 __mmask8 lowLanes8(int n) { return static_cast<__mmask8>((1u << n) - 1); }
+
+struct Avx512 {
+    AVX512 static void tokenMasks(const unsigned char* p, windows::TokenMasks* m, bool onlyOne) {
+        const __m512i v = load(p);
+        m->separator = inClass(separatorTable, v);
+        m->digit = onlyOne ? equal(v, '1') : digits(v);
+        m->zero = equal(v, '0');
+        m->lineFeed = equal(v, '\n');
+    }
+    AVX512 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
+        const __m512i v = load(p);
+        m->space = inClass(spaceTable, v);
+        m->digit = digits(v);
+    }
+    // As the scalar twin tests it; the values are the even bits of the
+    // ones, gathered in one step.
+    AVX512 static bool evenWindow(const unsigned char* p, BoolWindow* w) {
+        windows::TokenMasks m;
+        tokenMasks(p, &m, true);
+        constexpr uint64_t even = 0x5555555555555555ULL;
+        if (m.separator != ~even || (m.zero | m.digit) != even) return false;
+        windows::evenWindowTaken(static_cast<uint32_t>(_pext_u64(m.digit, even)), m.lineFeed, w);
+        return true;
+    }
+    // The picked bytes packed in order (zeros after them), compared with '1'.
+    AVX512 static uint64_t pick(const unsigned char* p, uint64_t picked) {
+        return _mm512_cmpeq_epi8_mask(_mm512_maskz_compress_epi8(picked, load(p)),
+                                      _mm512_set1_epi8('1'));
+    }
+    // The places of the lowest count (at most 32) set bits, packed as
+    // bytes by one compress, widened and stored by masked stores: nothing
+    // past count is written. The packed bytes stay in registers (a load
+    // of part of a wide store just made waits for it).
+    AVX512 static __m512i packedPlaces(uint64_t bits) {
+        return _mm512_maskz_compress_epi8(bits, _mm512_load_si512(placeTable.at));
+    }
+    // The packed places 0 to 15, and 16 to 31. (The masked extract: GCC
+    // 12's unmasked one, and the cast built on it, warn of an undefined
+    // value of their own.)
+    AVX512 static __m128i lowerPlaces(__m512i packed) {
+        return _mm512_maskz_extracti32x4_epi32(0xf, packed, 0);
+    }
+    AVX512 static __m128i upperPlaces(__m512i packed) {
+        return _mm512_maskz_extracti32x4_epi32(0xf, packed, 1);
+    }
+    AVX512 static void places(uint64_t bits, int count, uint32_t offset, uint32_t* at) {
+        const __m512i packed = packedPlaces(bits);
+        const __m512i base = _mm512_set1_epi32(static_cast<int>(offset));
+        _mm512_mask_storeu_epi32(at, lowLanes16(count < 16 ? count : 16),
+                                 _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xffff, lowerPlaces(packed)), base));
+        if (count > 16)
+            _mm512_mask_storeu_epi32(at + 16, lowLanes16(count - 16),
+                                     _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xffff, upperPlaces(packed)), base));
+    }
+    // And before each place, feedsSoFar and the line feeds of the window
+    // below it: eight places at a time, as 64-bit masks below them, their
+    // line feeds counted lane by lane.
+    AVX512 static void feedPlaces(uint64_t bits, int count, uint32_t offset, uint64_t lineFeed,
+                                  uint32_t feedsSoFar, uint32_t* at, uint32_t* feeds) {
+        const __m512i packed = packedPlaces(bits);
+        const __m512i one = _mm512_set1_epi64(1);
+        const __m512i feedBits = _mm512_set1_epi64(static_cast<long long>(lineFeed));
+        const __m256i base = _mm256_set1_epi32(static_cast<int>(offset));
+        const __m256i before = _mm256_set1_epi32(static_cast<int>(feedsSoFar));
+        // Places i to i + 7, the low 8 bytes of bytes.
+        const auto eight = [&](int i, __m128i bytes) AVX512 {
+            const __mmask8 lanes = lowLanes8(count - i < 8 ? count - i : 8);
+            const __m512i place = _mm512_maskz_cvtepu8_epi64(0xff, bytes);
+            const __m512i below = _mm512_sub_epi64(_mm512_maskz_sllv_epi64(0xff, one, place), one);
+            const __m512i counted = _mm512_popcnt_epi64(_mm512_and_si512(below, feedBits));
+            _mm256_mask_storeu_epi32(at + i, lanes,
+                                     _mm256_add_epi32(_mm512_maskz_cvtepi64_epi32(0xff, place), base));
+            _mm256_mask_storeu_epi32(feeds + i, lanes,
+                                     _mm256_add_epi32(_mm512_maskz_cvtepi64_epi32(0xff, counted), before));
+        };
+        const __m128i lower = lowerPlaces(packed);
+        if (count > 0) eight(0, lower);
+        if (count > 8) eight(8, _mm_srli_si128(lower, 8));
+        if (count > 16) {
+            const __m128i upper = upperPlaces(packed);
+            eight(16, upper);
+            if (count > 24) eight(24, _mm_srli_si128(upper, 8));
+        }
+    }
+    // Eight numbers a vector, each run's eight bytes gathered into a 64-bit
+    // lane and decoded as kernels_avx2.cpp decodes them; the last lanes
+    // masked, so the rest too.
+    AVX512 static void decode(const windows::Runs& runs, int* numbers) {
+        const __m512i zeroDigit = _mm512_set1_epi8('0'), topBits = _mm512_set1_epi8(-128);
+        const __m512i pastNine = _mm512_set1_epi8(118);          // 9 + 118 = 127, 10 + 118 = 128
+        const __m512i tens = _mm512_set1_epi16(0x010a);          // 10, 1 byte pairs
+        const __m512i hundreds = _mm512_set1_epi32(0x00010064);  // 100, 1 word pairs
+        const __m512i tenThousand = _mm512_set1_epi64(10000);
+        int i = 0;
+        for (; i + 8 <= runs.count; i += 8) {
+            const __mmask8 lanes = lowLanes8(runs.count - i < 8 ? runs.count - i : 8);
+            const auto lane = [&](int k) {
+                long long w;
+                memcpy(&w, runs.base + runs.at[i + k], sizeof w);
+                return w;
+            };
+            const __m512i bytes = _mm512_set_epi64(lane(7), lane(6), lane(5), lane(4), lane(3), lane(2), lane(1), lane(0));
+            const __m512i v = _mm512_sub_epi8(bytes, zeroDigit);
+            const __m512i others = _mm512_and_si512(_mm512_adds_epu8(v, pastNine), topBits);
+            const __m512i after = _mm512_and_si512(
+                _mm512_or_si512(others, _mm512_sub_epi64(_mm512_setzero_si512(), others)), topBits);
+            const __m512i shift = _mm512_maskz_srli_epi64(0xff, _mm512_sad_epu8(after, _mm512_setzero_si512()), 4);
+            __m512i d = _mm512_maskz_sllv_epi64(0xff, v, shift);
+            d = _mm512_maddubs_epi16(d, tens);
+            d = _mm512_madd_epi16(d, hundreds);
+            d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, tenThousand), _mm512_maskz_srli_epi64(0xff, d, 32));
+            _mm256_mask_storeu_epi32(numbers + i, lanes, _mm512_maskz_cvtepi64_epi32(0xff, d));
+        }
+        windows::decodeRuns(runs, i, numbers);
+    }
+};
+
+AVX512 void boolRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                          uint64_t* words, size_t at, BoolRun* run) {
+    windows::boolRun<Avx512>(p, end, wanted, words, at, run);
+}
+
+AVX512 void numberRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                            int* numbers, NumberRun* run) {
+    windows::numberRun<Avx512>(p, end, wanted, numbers, run);
+}
+
+AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
+                         int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
+    windows::intRun<Avx512>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
+}
+
+#undef AVX512
+
+}  // namespace
+
+extern const Kernels avx512Kernels = {"AVX-512", skipSeparatorsAvx512, boolRunAvx512,
+                                      numberRunAvx512, intRunAvx512};
+
+}  // namespace frame
