@@ -1,8 +1,9 @@
 // The floor a checker is measured against: reads each file named on the
 // command line with read() in 64 KiB blocks and classifies every byte as
 // separator or not with the widest vector unit the processor offers
-// (AVX2, else SSE2), counting the tokens: what reading and classifying the
-// files costs the machine, the least any check must do with them.
+// (AVX-512, else AVX2, else SSE2), counting the tokens: what reading and
+// classifying the files costs the machine, the least any check must do
+// with them.
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -33,6 +34,24 @@ __attribute__((target("avx2"))) uint64_t tokensAvx2(const unsigned char* p, size
     return tokens;
 }
 
+// The same, 64 bytes at a time (n a multiple of 64), the classes straight
+// into masks.
+__attribute__((target("avx512f,avx512bw"))) uint64_t tokensAvx512(const unsigned char* p, size_t n,
+                                                                  bool& afterSeparator) {
+    const __m512i space = _mm512_set1_epi8(' '), tab = _mm512_set1_epi8('\t');
+    const __m512i cr = _mm512_set1_epi8('\r'), lf = _mm512_set1_epi8('\n');
+    uint64_t tokens = 0, carry = afterSeparator;
+    for (size_t i = 0; i < n; i += 64) {
+        const __m512i v = _mm512_load_si512(p + i);
+        const uint64_t s = _mm512_cmpeq_epi8_mask(v, space) | _mm512_cmpeq_epi8_mask(v, tab) |
+                           _mm512_cmpeq_epi8_mask(v, cr) | _mm512_cmpeq_epi8_mask(v, lf);
+        tokens += __builtin_popcountll(~s & (s << 1 | carry));
+        carry = s >> 63;
+    }
+    afterSeparator = carry;
+    return tokens;
+}
+
 uint64_t tokensSse2(const unsigned char* p, size_t n, bool& afterSeparator) {
     const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t');
     const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
@@ -56,6 +75,7 @@ int main(int argc, char** argv) {
         fputs("usage: simd_floor FILE...\n", stderr);
         return 2;
     }
+    const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     const bool avx2 = __builtin_cpu_supports("avx2");
     uint64_t tokens = 0, bytes = 0;
     for (int i = 1; i < argc; ++i) {
@@ -69,14 +89,15 @@ int main(int argc, char** argv) {
             const ssize_t got = read(fd, block, sizeof block);
             if (got <= 0) break;
             size_t n = static_cast<size_t>(got);
-            while (n % 32 != 0) block[n++] = ' ';  // the tail, padded with separators
-            tokens += avx2 ? tokensAvx2(block, n, afterSeparator)
-                           : tokensSse2(block, n, afterSeparator);
+            while (n % 64 != 0) block[n++] = ' ';  // the tail, padded with separators
+            tokens += avx512 ? tokensAvx512(block, n, afterSeparator)
+                      : avx2 ? tokensAvx2(block, n, afterSeparator)
+                             : tokensSse2(block, n, afterSeparator);
             bytes += static_cast<uint64_t>(got);
         }
         close(fd);
     }
     printf("%llu bytes, %llu tokens (%s)\n", static_cast<unsigned long long>(bytes),
-           static_cast<unsigned long long>(tokens), avx2 ? "AVX2" : "SSE2");
+           static_cast<unsigned long long>(tokens), avx512 ? "AVX-512" : avx2 ? "AVX2" : "SSE2");
     return 0;
 }

@@ -2,7 +2,7 @@
 
 // The widest vector kernels whose needs the processor (and its system)
 // meets: the AVX-512 ones (AVX-512 F, BW, VL, VBMI2 and VPOPCNTDQ, BMI1,
-// BMI2, POPCNT), else the AVX2 ones (AVX2, BMI1, POPCNT), else their scalar
+// POPCNT), else the AVX2 ones (AVX2, BMI1, POPCNT), else their scalar
 // twins: chosen once, as the program starts. Windows takes the scalar
 // twins: GCC for Windows does not align the stack beyond 16 bytes, so a
 // vector value it spills there (as it may at -O0, or under another
@@ -24,7 +24,7 @@ bool frame::vectorKernelsRun() {
 bool frame::avx512KernelsRun() {
     return vectorKernelsRun() && CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) &&
            CPU_FEATURE_ACTIVE(AVX512VL) && CPU_FEATURE_ACTIVE(AVX512_VBMI2) &&
-           CPU_FEATURE_ACTIVE(AVX512_VPOPCNTDQ) && CPU_FEATURE_ACTIVE(BMI2);
+           CPU_FEATURE_ACTIVE(AVX512_VPOPCNTDQ);
 }
 #else
 bool frame::vectorKernelsRun() {
@@ -35,8 +35,7 @@ bool frame::vectorKernelsRun() {
 bool frame::avx512KernelsRun() {
     return vectorKernelsRun() && __builtin_cpu_supports("avx512f") &&
            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vpopcntdq") &&
-           __builtin_cpu_supports("bmi2");
+           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vpopcntdq");
 }
 #endif
 

@@ -5,18 +5,20 @@
 // compiled for what it uses by its own attribute, so the file needs no
 // compiler flag; it runs only where the processor has all of it
 // (kernel_choice.cpp): AVX-512 F, BW, VL, VBMI2 (the byte compress) and
-// VPOPCNTDQ, with BMI1, BMI2 and POPCNT (Ice Lake and Zen 4 on).
+// VPOPCNTDQ, with BMI1 and POPCNT (Ice Lake and Zen 4 on).
 #include <immintrin.h>
 
 #include "kernels.h"
 #include "windows.h"
 
 namespace frame {
+// A namespace of its own: the one-file sources put this file in one unit
+// with kernels_avx2.cpp, whose helpers have the same names.
+namespace avx512 {
 namespace {
 
-#define AVX512                                                                                   \
-    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi2,avx512vpopcntdq,bmi,bmi2," \
-                          "popcnt")))
+#define AVX512 \
+    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi2,avx512vpopcntdq,bmi,popcnt")))
 
 // A class of bytes below 0x80 with low four bits all different, as in
 // kernels_avx2.cpp: each member at its low nibble in each 16-byte lane.
@@ -84,14 +86,13 @@ struct Avx512 {
         m->space = inClass(spaceTable, v);
         m->digit = digits(v);
     }
-    // As the scalar twin tests it; the values are the even bits of the
-    // ones, gathered in one step.
+    // As the scalar twin tests it and takes its values.
     AVX512 static bool evenWindow(const unsigned char* p, BoolWindow* w) {
         windows::TokenMasks m;
         tokenMasks(p, &m, true);
         constexpr uint64_t even = 0x5555555555555555ULL;
         if (m.separator != ~even || (m.zero | m.digit) != even) return false;
-        windows::evenWindowTaken(static_cast<uint32_t>(_pext_u64(m.digit, even)), m.lineFeed, w);
+        windows::evenWindowTaken(static_cast<uint32_t>(windows::evenBits(m.digit)), m.lineFeed, w);
         return true;
     }
     // The picked bytes packed in order (zeros after them), compared with '1'.
@@ -205,8 +206,10 @@ AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_
 #undef AVX512
 
 }  // namespace
+}  // namespace avx512
 
-extern const Kernels avx512Kernels = {"AVX-512", skipSeparatorsAvx512, boolRunAvx512,
-                                      numberRunAvx512, intRunAvx512};
+extern const Kernels avx512Kernels = {"AVX-512", avx512::skipSeparatorsAvx512,
+                                      avx512::boolRunAvx512, avx512::numberRunAvx512,
+                                      avx512::intRunAvx512};
 
 }  // namespace frame
