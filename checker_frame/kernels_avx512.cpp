@@ -86,13 +86,18 @@ struct Avx512 {
         m->space = inClass(spaceTable, v);
         m->digit = digits(v);
     }
-    // As the scalar twin tests it and takes its values.
+    // A digit 0 or 1 ((b | 1) == '1') at every even byte and a separator at
+    // every odd one; the values are the even bytes (each 16-bit lane's low
+    // one, narrowed in order) compared with '1'.
     AVX512 static bool evenWindow(const unsigned char* p, BoolWindow* w) {
-        windows::TokenMasks m;
-        tokenMasks(p, &m, true);
+        const __m512i v = load(p);
         constexpr uint64_t even = 0x5555555555555555ULL;
-        if (m.separator != ~even || (m.zero | m.digit) != even) return false;
-        windows::evenWindowTaken(static_cast<uint32_t>(windows::evenBits(m.digit)), m.lineFeed, w);
+        const uint64_t digit = _mm512_cmpeq_epi8_mask(_mm512_or_si512(v, _mm512_set1_epi8(1)),
+                                                      _mm512_set1_epi8('1'));
+        if (((digit & even) | (inClass(separatorTable, v) & ~even)) != ~uint64_t{0}) return false;
+        const uint32_t values = _mm256_cmpeq_epi8_mask(_mm512_maskz_cvtepi16_epi8(0xffffffff, v),
+                                                       _mm256_set1_epi8('1'));
+        windows::evenWindowTaken(values, equal(v, '\n'), w);
         return true;
     }
     // The picked bytes packed in order (zeros after them), compared with '1'.
