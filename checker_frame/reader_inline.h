@@ -164,8 +164,11 @@ void TextFile::readInts(int lo, int hi, size_t count, Take take) {
 
 // Trusted numbers in bulk: as many as readSomeIntsUnchecked takes at once,
 // the rest one at a time, each group handed over before the next is read.
+// Inlined into the check, so that what take() keeps (a count, an array's
+// size) can stay in registers rather than go through memory each group.
 template <size_t Group, class Take>
-void readIntGroupsUnchecked(FILE* stream, size_t groups, Take take) {
+__attribute__((always_inline)) inline void readIntGroupsUnchecked(FILE* stream, size_t groups,
+                                                                  Take take) {
     constexpr size_t room = 256 * Group;
     int numbers[room];
     size_t have = 0, left = groups * Group;
