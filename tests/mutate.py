@@ -91,6 +91,11 @@ FAULTS = [
     ("vector separator skip: line feeds of 32 bytes miscounted", "checker_frame/kernels_avx2.cpp",
      [("        *line += __builtin_popcount(feeds);\n        p += 32;",
        "        *line += __builtin_popcount(feeds) / 2;\n        p += 32;")]),
+    ("AVX-512 separator skip: line feeds of 64 bytes miscounted", "checker_frame/kernels_avx512.cpp",
+     [("        *line += __builtin_popcountll(feeds);\n        p += 64;",
+       "        *line += __builtin_popcountll(feeds) / 2;\n        p += 64;")]),
+    ("AVX-512 places: the line feeds before the last eight of a window", "checker_frame/kernels_avx512.cpp",
+     [("if (count > 24) eight(24, _mm_srli_si128(upper, 8));", "if (count > 25) eight(24, _mm_srli_si128(upper, 8));")]),
     ("windows: the line of the last of the values", "checker_frame/windows.h",
      [("before = feeds + w.feedsBefore;", "before = feeds;")]),
     ("windows: a run of nine digits taken", "checker_frame/windows.h",
@@ -272,9 +277,10 @@ INTERFACES, USED_BY = listed_interfaces()
 # (tests/twins_cases.py), and every build against what the windows' rules
 # let them take (tests/takes_cases.py).
 SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
-VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernel_choice.cpp"}
+VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernels_avx512.cpp",
+               "checker_frame/kernel_choice.cpp"}
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
-           "checker_frame/windows.h"}
+           "checker_frame/kernels_avx512.cpp", "checker_frame/windows.h"}
 TWINS = "tests/twins_cases.py"
 # What the kernel set the readers run takes: the table that sees a kernel
 # (or a reader around it) that declines what it may take.
