@@ -130,7 +130,8 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take);
 // A counted list of count integers appended to a growing array, read in
 // bulk straight into its room, which grows with the numbers read and never
 // with count: a count that the file declares but its data doesn't back
-// costs no memory. Each number is handed to check(int), in order, before
+// costs no memory (but for the array's first 2 MiB, which count may ask
+// for: see expect). Each number is handed to check(int), in order, before
 // any later number is read, so that check() can fail the file at the first
 // number that breaks its format; array.size counts the number after that.
 template <class Check>

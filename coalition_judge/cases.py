@@ -139,6 +139,10 @@ cases = [
                                                                 " and one more"),
          b"1\n%d\n" % n, input=b"%d\n" % n + b"1 " * (n - 1) + b"%d\n" % n,
          answer=b"1\n%d\n" % n) for n in (524288, 524289)],
+    # A small test's arrays start small, in small pages: its peak memory
+    # stays far below one huge page (2 MiB) more than the program itself.
+    Case("a small test in small pages", J, input=SEATS, output=b"2\n1 2\n", answer=JURY,
+         stdout=b"OK\n", max_rss_kib=1536),
     # A declared count with no data behind it costs nothing.
     Case("two billion parties declared, three given", J,
          input=b"2000000000\n5 3 2\n", output=b"2\n1 2\n", answer=JURY,

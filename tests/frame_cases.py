@@ -540,6 +540,18 @@ cases.append(Case("the kernels chosen at start", "kernels_judge",
                   stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels."
                                    % (b"scalar" if not VECTOR else
                                       b"AVX-512" if avx512_kernels_run() else b"AVX2")), status=1))
+# The choice follows the C library's record of what the processor offers
+# (glibc 2.33 on), in which the C library's tunables take a feature away:
+# each need of a set that can be taken so is seen missing, and the next
+# set down is chosen.
+LIBC = os.confstr("CS_GNU_LIBC_VERSION") if "CS_GNU_LIBC_VERSION" in os.confstr_names else ""
+if VECTOR and LIBC.startswith("glibc ") and tuple(map(int, LIBC.split()[1].split(".")[:2])) >= (2, 33):
+    for feature, chosen in [("AVX512F", b"AVX2"), ("AVX512BW", b"AVX2"), ("AVX512VL", b"AVX2"),
+                            ("AVX2", b"scalar"), ("BMI1", b"scalar"), ("POPCNT", b"scalar")]:
+        cases.append(Case("the kernels chosen without %s" % feature, "kernels_judge",
+                          env={"GLIBC_TUNABLES": "glibc.cpu.hwcaps=-" + feature},
+                          stdout=rejection("ERROR", 1, b"Wrong answer: %s kernels." % chosen),
+                          status=1))
 
 
 # A growing array never unmaps or writes memory that isn't its own: pages
