@@ -121,14 +121,18 @@ struct Avx512 {
     AVX512 static __m128i upperPlaces(__m512i packed) {
         return _mm512_maskz_extracti32x4_epi32(0xf, packed, 1);
     }
+    AVX512 static __m512i widened(__m128i places) {
+        return _mm512_maskz_cvtepu8_epi32(0xffff, places);
+    }
+    AVX512 static __m256i narrowed(__m512i v) { return _mm512_maskz_cvtepi64_epi32(0xff, v); }
     AVX512 static void places(uint64_t bits, int count, uint32_t offset, uint32_t* at) {
         const __m512i packed = packedPlaces(bits);
         const __m512i base = _mm512_set1_epi32(static_cast<int>(offset));
         _mm512_mask_storeu_epi32(at, lowLanes16(count < 16 ? count : 16),
-                                 _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xffff, lowerPlaces(packed)), base));
+                                 _mm512_add_epi32(widened(lowerPlaces(packed)), base));
         if (count > 16)
             _mm512_mask_storeu_epi32(at + 16, lowLanes16(count - 16),
-                                     _mm512_add_epi32(_mm512_maskz_cvtepu8_epi32(0xffff, upperPlaces(packed)), base));
+                                     _mm512_add_epi32(widened(upperPlaces(packed)), base));
     }
     // And before each place, feedsSoFar and the line feeds of the window
     // below it: eight places at a time, as 64-bit masks below them, their
@@ -146,10 +150,8 @@ struct Avx512 {
             const __m512i place = _mm512_maskz_cvtepu8_epi64(0xff, bytes);
             const __m512i below = _mm512_sub_epi64(_mm512_maskz_sllv_epi64(0xff, one, place), one);
             const __m512i counted = _mm512_popcnt_epi64(_mm512_and_si512(below, feedBits));
-            _mm256_mask_storeu_epi32(at + i, lanes,
-                                     _mm256_add_epi32(_mm512_maskz_cvtepi64_epi32(0xff, place), base));
-            _mm256_mask_storeu_epi32(feeds + i, lanes,
-                                     _mm256_add_epi32(_mm512_maskz_cvtepi64_epi32(0xff, counted), before));
+            _mm256_mask_storeu_epi32(at + i, lanes, _mm256_add_epi32(narrowed(place), base));
+            _mm256_mask_storeu_epi32(feeds + i, lanes, _mm256_add_epi32(narrowed(counted), before));
         };
         const __m128i lower = lowerPlaces(packed);
         if (count > 0) eight(0, lower);
@@ -160,9 +162,9 @@ struct Avx512 {
             if (count > 24) eight(24, _mm_srli_si128(upper, 8));
         }
     }
-    // Eight numbers a vector, each run's eight bytes gathered into a 64-bit
-    // lane and decoded as kernels_avx2.cpp decodes them; the last lanes
-    // masked, so the rest too.
+    // Eight numbers a vector, each run's eight bytes in a 64-bit lane (eight
+    // loads: a gather is slower here) and decoded as kernels_avx2.cpp
+    // decodes them; the rest as decodeRuns does.
     AVX512 static void decode(const windows::Runs& runs, int* numbers) {
         const __m512i zeroDigit = _mm512_set1_epi8('0'), topBits = _mm512_set1_epi8(-128);
         const __m512i pastNine = _mm512_set1_epi8(118);          // 9 + 118 = 127, 10 + 118 = 128
@@ -171,23 +173,26 @@ struct Avx512 {
         const __m512i tenThousand = _mm512_set1_epi64(10000);
         int i = 0;
         for (; i + 8 <= runs.count; i += 8) {
-            const __mmask8 lanes = lowLanes8(runs.count - i < 8 ? runs.count - i : 8);
             const auto lane = [&](int k) {
                 long long w;
                 memcpy(&w, runs.base + runs.at[i + k], sizeof w);
                 return w;
             };
-            const __m512i bytes = _mm512_set_epi64(lane(7), lane(6), lane(5), lane(4), lane(3), lane(2), lane(1), lane(0));
+            const __m512i bytes = _mm512_set_epi64(lane(7), lane(6), lane(5), lane(4), lane(3),
+                                                   lane(2), lane(1), lane(0));
             const __m512i v = _mm512_sub_epi8(bytes, zeroDigit);
             const __m512i others = _mm512_and_si512(_mm512_adds_epu8(v, pastNine), topBits);
             const __m512i after = _mm512_and_si512(
                 _mm512_or_si512(others, _mm512_sub_epi64(_mm512_setzero_si512(), others)), topBits);
-            const __m512i shift = _mm512_maskz_srli_epi64(0xff, _mm512_sad_epu8(after, _mm512_setzero_si512()), 4);
+            const __m512i shift =
+                _mm512_maskz_srli_epi64(0xff, _mm512_sad_epu8(after, _mm512_setzero_si512()), 4);
             __m512i d = _mm512_maskz_sllv_epi64(0xff, v, shift);
             d = _mm512_maddubs_epi16(d, tens);
             d = _mm512_madd_epi16(d, hundreds);
-            d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, tenThousand), _mm512_maskz_srli_epi64(0xff, d, 32));
-            _mm256_mask_storeu_epi32(numbers + i, lanes, _mm512_maskz_cvtepi64_epi32(0xff, d));
+            d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, tenThousand),
+                                 _mm512_maskz_srli_epi64(0xff, d, 32));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(numbers + i),
+                                _mm512_maskz_cvtepi64_epi32(0xff, d));
         }
         windows::decodeRuns(runs, i, numbers);
     }

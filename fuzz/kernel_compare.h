@@ -12,24 +12,25 @@
 
 #include "kernels.h"
 
-// Room for count words (at most 100,000 / 64 + 2) of set k's values, ending
-// where a page no access is allowed begins: a kernel that stores even one
-// word past the values it was asked for faults, though it would store the
-// word back as it was.
-inline uint64_t* guardedWords(int k, size_t count) {
-    static unsigned char* region[2];
+// Room for count values of type T (at most 400,000 bytes) in buffer slot
+// (0 to 7), ending where a page no access is allowed begins: a kernel that
+// stores even one value past those it was asked for faults, though it
+// would store it back as it was, or in a slot it never reads.
+template <class T>
+T* guarded(int slot, size_t count) {
+    static unsigned char* region[8];
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    static const size_t bytes = ((100000 / 64 + 2) * sizeof(uint64_t) + page - 1) / page * page;
-    if (count > bytes / sizeof(uint64_t)) abort();
-    if (region[k] == nullptr) {
+    static const size_t bytes = (400000 + page - 1) / page * page;
+    if (count > bytes / sizeof(T)) abort();
+    if (region[slot] == nullptr) {
         void* const made = mmap(nullptr, bytes + page, PROT_READ | PROT_WRITE,
                                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (made == MAP_FAILED || mprotect(static_cast<unsigned char*>(made) + bytes, page,
                                            PROT_NONE) != 0)
             abort();
-        region[k] = static_cast<unsigned char*>(made);
+        region[slot] = static_cast<unsigned char*>(made);
     }
-    return reinterpret_cast<uint64_t*>(region[k] + bytes) - count;
+    return reinterpret_cast<T*>(region[slot] + bytes) - count;
 }
 
 // The vector sets this processor runs (the AVX2 one first), count into *n.
@@ -50,10 +51,13 @@ inline const char* kernelDifference(const frame::Kernels* vector, const unsigned
                                     const unsigned char* end, size_t from, size_t wanted, int lo,
                                     int hi) {
     const frame::Kernels* const sets[2] = {&frame::scalarKernels, vector};
-    static int decoded[2][100000], tokens[2][256];
-    static uint32_t feeds[2][256];
     const size_t wordsUsed = wanted == 0 ? 1 : (from % 64 + wanted + 63) / 64;
-    uint64_t* const words[2] = {guardedWords(0, wordsUsed), guardedWords(1, wordsUsed)};
+    const size_t intsWanted = wanted > 256 ? 256 : wanted;
+    uint64_t* const words[2] = {guarded<uint64_t>(0, wordsUsed), guarded<uint64_t>(1, wordsUsed)};
+    // Each buffer exactly as long as the numbers asked for.
+    int* const decoded[2] = {guarded<int>(2, wanted), guarded<int>(3, wanted)};
+    int* const tokens[2] = {guarded<int>(4, intsWanted), guarded<int>(5, intsWanted)};
+    uint32_t* const feeds[2] = {guarded<uint32_t>(6, intsWanted), guarded<uint32_t>(7, intsWanted)};
     long long lines[2] = {0, 0};
     const unsigned char* stop[2];
     frame::BoolRun bools[2];
@@ -67,8 +71,7 @@ inline const char* kernelDifference(const frame::Kernels* vector, const unsigned
         numbers[k] = {};
         sets[k]->numberRun(p + from, end, wanted, decoded[k], &numbers[k]);
         ints[k] = {};
-        sets[k]->intRun(p + from, end, wanted > 256 ? 256 : wanted, lo, hi, tokens[k], feeds[k],
-                        &ints[k]);
+        sets[k]->intRun(p + from, end, intsWanted, lo, hi, tokens[k], feeds[k], &ints[k]);
     }
     if (stop[0] != stop[1] || lines[0] != lines[1]) return "skipSeparators";
     if (memcmp(&bools[0], &bools[1], sizeof bools[0]) != 0 ||
