@@ -34,11 +34,11 @@ void compareKernels(std::string_view bytes, const RunResult& none) {
     const frame::Kernels* vectors[2];
     int count;
     vectorSets(vectors, &count);
-    for (int k = 0; k < count; ++k) {
-        for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
-            const char* const differs = kernelDifference(vectors[k], p, end, from, wanted, lo, hi);
-            require(differs == nullptr, differs != nullptr ? differs : "", bytes, none);
-        }
+    for (size_t from = 0; from < 64 && from <= bytes.size(); ++from) {
+        const frame::Kernels* set;
+        const char* const differs =
+            kernelDifference(vectors, count, p, end, from, wanted, lo, hi, &set);
+        require(differs == nullptr, differs != nullptr ? differs : "", bytes, none);
     }
 }
 

@@ -13,12 +13,12 @@
 #include "kernels.h"
 
 // Room for count values of type T (at most 400,000 bytes) in buffer slot
-// (0 to 7), ending where a page no access is allowed begins: a kernel that
+// (0 to 11), ending where a page no access is allowed begins: a kernel that
 // stores even one value past those it was asked for faults, though it
 // would store it back as it was, or in a slot it never reads.
 template <class T>
 T* guarded(int slot, size_t count) {
-    static unsigned char* region[8];
+    static unsigned char* region[12];
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     static const size_t bytes = (400000 + page - 1) / page * page;
     if (count > bytes / sizeof(T)) abort();
@@ -40,30 +40,37 @@ inline void vectorSets(const frame::Kernels* sets[2], int* n) {
     if (frame::avx512KernelsRun()) sets[(*n)++] = &frame::avx512Kernels;
 }
 
-// Every kernel of the scalar set and of vector from p + from, wanted
-// numbers (intRun at most 256) in [lo, hi]; p..end must be followed by 80
-// readable bytes, the first a NUL. The name of the first kernel whose
-// results differ, or nullptr.
+// Every kernel of the scalar set and of the count (at most 2) vector sets
+// from p + from, wanted numbers (intRun at most 256) in [lo, hi]; p..end
+// must be followed by 80 readable bytes, the first a NUL. The name of the
+// first kernel whose results differ from the scalar one's, with the vector
+// set's in *set, or nullptr. The scalar results are made once for all.
 // wanted is at most 100,000. The values go to the words that hold bits
 // from % 64 to from % 64 + wanted and no further (the first is read even when
 // nothing is wanted).
-inline const char* kernelDifference(const frame::Kernels* vector, const unsigned char* p,
-                                    const unsigned char* end, size_t from, size_t wanted, int lo,
-                                    int hi) {
-    const frame::Kernels* const sets[2] = {&frame::scalarKernels, vector};
+inline const char* kernelDifference(const frame::Kernels* const* vectors, int count,
+                                    const unsigned char* p, const unsigned char* end,
+                                    size_t from, size_t wanted, int lo, int hi,
+                                    const frame::Kernels** set) {
+    const frame::Kernels* sets[3] = {&frame::scalarKernels};
+    for (int k = 0; k < count; ++k) sets[k + 1] = vectors[k];
     const size_t wordsUsed = wanted == 0 ? 1 : (from % 64 + wanted + 63) / 64;
     const size_t intsWanted = wanted > 256 ? 256 : wanted;
-    uint64_t* const words[2] = {guarded<uint64_t>(0, wordsUsed), guarded<uint64_t>(1, wordsUsed)};
-    // Each buffer exactly as long as the numbers asked for.
-    int* const decoded[2] = {guarded<int>(2, wanted), guarded<int>(3, wanted)};
-    int* const tokens[2] = {guarded<int>(4, intsWanted), guarded<int>(5, intsWanted)};
-    uint32_t* const feeds[2] = {guarded<uint32_t>(6, intsWanted), guarded<uint32_t>(7, intsWanted)};
-    long long lines[2] = {0, 0};
-    const unsigned char* stop[2];
-    frame::BoolRun bools[2];
-    frame::NumberRun numbers[2];
-    frame::IntRun ints[2];
-    for (int k = 0; k < 2; ++k) {
+    uint64_t* words[3];
+    int* decoded[3];
+    int* tokens[3];
+    uint32_t* feeds[3];
+    long long lines[3] = {0, 0, 0};
+    const unsigned char* stop[3];
+    frame::BoolRun bools[3];
+    frame::NumberRun numbers[3];
+    frame::IntRun ints[3];
+    for (int k = 0; k <= count; ++k) {
+        // Each buffer exactly as long as the numbers asked for.
+        words[k] = guarded<uint64_t>(4 * k, wordsUsed);
+        decoded[k] = guarded<int>(4 * k + 1, wanted);
+        tokens[k] = guarded<int>(4 * k + 2, intsWanted);
+        feeds[k] = guarded<uint32_t>(4 * k + 3, intsWanted);
         memset(words[k], 0x5a, wordsUsed * sizeof(uint64_t));
         stop[k] = sets[k]->skipSeparators(p + from, &lines[k]);
         bools[k] = {};
@@ -73,17 +80,20 @@ inline const char* kernelDifference(const frame::Kernels* vector, const unsigned
         ints[k] = {};
         sets[k]->intRun(p + from, end, intsWanted, lo, hi, tokens[k], feeds[k], &ints[k]);
     }
-    if (stop[0] != stop[1] || lines[0] != lines[1]) return "skipSeparators";
-    if (memcmp(&bools[0], &bools[1], sizeof bools[0]) != 0 ||
-        memcmp(words[0], words[1], wordsUsed * sizeof(uint64_t)) != 0)
-        return "boolRun";
-    if (numbers[0].taken != numbers[1].taken || numbers[0].consumed != numbers[1].consumed ||
-        memcmp(decoded[0], decoded[1], sizeof(int) * numbers[0].taken) != 0)
-        return "numberRun";
-    if (ints[0].taken != ints[1].taken || ints[0].consumed != ints[1].consumed ||
-        ints[0].feeds != ints[1].feeds ||
-        memcmp(tokens[0], tokens[1], sizeof(int) * ints[0].taken) != 0 ||
-        memcmp(feeds[0], feeds[1], sizeof(uint32_t) * ints[0].taken) != 0)
-        return "intRun";
+    for (int k = 1; k <= count; ++k) {
+        *set = sets[k];
+        if (stop[0] != stop[k] || lines[0] != lines[k]) return "skipSeparators";
+        if (memcmp(&bools[0], &bools[k], sizeof bools[0]) != 0 ||
+            memcmp(words[0], words[k], wordsUsed * sizeof(uint64_t)) != 0)
+            return "boolRun";
+        if (numbers[0].taken != numbers[k].taken || numbers[0].consumed != numbers[k].consumed ||
+            memcmp(decoded[0], decoded[k], sizeof(int) * numbers[0].taken) != 0)
+            return "numberRun";
+        if (ints[0].taken != ints[k].taken || ints[0].consumed != ints[k].consumed ||
+            ints[0].feeds != ints[k].feeds ||
+            memcmp(tokens[0], tokens[k], sizeof(int) * ints[0].taken) != 0 ||
+            memcmp(feeds[0], feeds[k], sizeof(uint32_t) * ints[0].taken) != 0)
+            return "intRun";
+    }
     return nullptr;
 }

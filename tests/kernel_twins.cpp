@@ -41,14 +41,14 @@ int main(int argc, char** argv) {
     const frame::Kernels* sets[2];
     int vectors;
     vectorSets(sets, &vectors);
-    for (int k = 0; k < vectors; ++k) {
-        for (size_t wanted : {1, 2, 3, 31, 32, 33, 255, 256, 100000}) {
-            for (size_t from = 0; from < 64 && from <= size; ++from) {
-                if (const char* differs = kernelDifference(sets[k], p, p + size, from, wanted, lo, hi)) {
-                    printf("%s %s differs from offset %zu, %zu wanted\n", sets[k]->name, differs,
-                           from, wanted);
-                    return 1;
-                }
+    for (size_t wanted : {1, 2, 3, 31, 32, 33, 255, 256, 100000}) {
+        for (size_t from = 0; from < 64 && from <= size; ++from) {
+            const frame::Kernels* set;
+            if (const char* differs =
+                    kernelDifference(sets, vectors, p, p + size, from, wanted, lo, hi, &set)) {
+                printf("%s %s differs from offset %zu, %zu wanted\n", set->name, differs, from,
+                       wanted);
+                return 1;
             }
         }
     }
