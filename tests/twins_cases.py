@@ -77,3 +77,13 @@ if vector_kernels_run():
                               % (bytes([flaw]), place), "kernel_twins", output=bytes(output),
                               answer=b"0 1\n", stdout=b"the same\n", native=False,
                               variants=False))
+    # Plain numbers that fill a run's room (256) to its last slot from a
+    # window of one, and of nine, after whole windows of 17 and of 19: the
+    # last step of eight places then spills its seven slots past the room
+    # (the places' arrays hold them; a sanitizer sees one more).
+    for per, windows in ((17, 15), (19, 13)):
+        window = b"1 " * per + b" " * (64 - 2 * per)
+        output = window * (windows + 1) + b"1 " * 20
+        cases.append(Case("twins on %d windows of %d numbers, then the room's last" % (windows, per),
+                          "kernel_twins", output=output, answer=b"1 9\n", stdout=b"the same\n",
+                          native=False, variants=False))
