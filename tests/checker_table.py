@@ -371,10 +371,14 @@ def peak_address_space(case, dirs):
 # and status were right, at an address no 32-bit program has), or when its
 # connection to the wine server broke (seen once on 2 cores, in place of
 # the verdict), or when it finished updating its prefix during a run (seen
-# once, before a right verdict, though the prefix was made first).
+# once, before a right verdict, though the prefix was made first), or when
+# the Linux loader of wine's own process failed a check of its own as
+# that process ended (seen once, two CI runs at once, after a right
+# verdict: exit status 127).
 WINE_DID_NOT_START = (b"Application could not be started, or no application associated",
                       b"wine: chdir to ", b"wine: Unhandled page fault",
-                      b"wine client error:", b"wine: configuration in ")
+                      b"wine client error:", b"wine: configuration in ",
+                      b"Inconsistency detected by ld.so: ")
 RESTARTS = []  # the rows run again because the runner did not start the program
 
 
