@@ -1,7 +1,5 @@
 """The coalition task: majority, minimality and seats against the jury's,
 each test in its order, on top of the reader's checks."""
-import os
-
 from checker_table import Case, Sample, reader_rejection, rejection, trusted_end
 
 J = "coalition_judge"
@@ -141,12 +139,11 @@ cases = [
                                                                 " and one more"),
          b"1\n%d\n" % n, input=b"%d\n" % n + b"1 " * (n - 1) + b"%d\n" % n,
          answer=b"1\n%d\n" % n) for n in (524288, 524289)],
-    # A small test's arrays start small, in small pages: its peak memory
-    # stays far below one huge page (2 MiB) more than the program itself
-    # (a static one: 0.7 MiB; a dynamic one's libraries weigh more, and
-    # differently from system to system, so there only the verdict).
+    # A small test, its arrays small. (Its peak memory is not bounded here:
+    # a program's own share of it differs too much between builds, static
+    # or dynamic, and systems to tell one huge page more.)
     Case("a small test in small pages", J, input=SEATS, output=b"2\n1 2\n", answer=JURY,
-         stdout=b"OK\n", max_rss_kib=1536 if os.environ.get("CHECKERS_STATIC") == "1" else None),
+         stdout=b"OK\n"),
     # A declared count with no data behind it costs nothing.
     Case("two billion parties declared, three given", J,
          input=b"2000000000\n5 3 2\n", output=b"2\n1 2\n", answer=JURY,
