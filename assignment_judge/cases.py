@@ -143,6 +143,25 @@ cases += judge_error("a gate number that is a word", b"1 2\n1 one 2 1\n", SOLVAB
 cases += judge_error("m above the 32-bit range", b"1 4294967298\n1 1 2 1\n", SOLVABLE,
                      b"test input: integer at byte 3 outside the signed 32-bit range")
 cases += judge_error("empty test input", b"", SOLVABLE, trusted_end(b"test input", 0))
+
+# The values are read before the gates, but a rejection of the output waits
+# for the trusted files: a broken one is still named, whatever the output
+# holds (malformed, short, out of range, a gate it leaves open, a claim the
+# jury denies, trailing tokens).
+HELD_OUTPUTS = [b"", b"x", b"1", b"1 2", b"1 0x", b"0 0", b"IMPOSSIBLE", b"1 0 1"]
+for name, input, answer, message in [
+        ("the last gate names value m + 1", b"2 2\n1 1 2 1\n3 0 2 0\n", SOLVABLE,
+         b"test input: gate 2 names a value outside 1..2"),
+        ("the last gate asks for a state of 2", b"2 2\n1 1 2 1\n1 0 2 2\n", SOLVABLE,
+         b"test input: gate 2 asks for a state other than 0 or 1"),
+        ("fewer gate lines than n", b"3 2\n1 1 2 1\n1 0 2 0\n", SOLVABLE,
+         trusted_end(b"test input", 20)),
+        ("empty jury's answer", GATES, b"", b"jury's answer is empty")]:
+    for output in HELD_OUTPUTS:
+        for program in ("assignment_judge", "assignment_judge_wrong"):
+            cases.append(Case("%s, output %r [%s]" % (name, output, program), program,
+                              input=input, output=output, answer=answer,
+                              stderr=message + b"\n", status=3))
 for program, form in (("assignment_judge", "ERROR"), ("assignment_judge_wrong", "WRONG")):
     cases += [
         # No gates: any assignment of m values closes them all.

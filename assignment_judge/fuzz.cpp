@@ -11,7 +11,6 @@
 #include "text_file.h"
 
 extern int n, m;
-extern GrowArray<std::pair<uint32_t, uint32_t>> ch;
 extern GrowArray<uint64_t> value;
 
 namespace {

@@ -51,6 +51,19 @@ public:
     // writes the verdict and ends the process. A check() that returns
     // instead, without a verdict, is a checker failure: never an exit 0.
     [[noreturn]] void accept();
+    // Reads from the contestant's output before the trusted files are
+    // done with, without letting a rejection there come before their
+    // failures: read() runs with its first rejection held rather than
+    // written (its text kept, the read stopped where it was made). True
+    // when read() ran to its end; on false, the check reads what is left of
+    // the trusted files, as it would have before read(), then calls
+    // rejectHeld(), and makes no other rejection in between. A failure of
+    // the checker in read() ends the check as ever.
+    template <class Read>
+    bool holdRejection(Read read) {
+        return holding([](void* r) { (*static_cast<Read*>(r))(); }, &read);
+    }
+    [[noreturn]] void rejectHeld();
 
     // The token reader. Tokens are runs of bytes between separators (space,
     // tab, CR, LF only). getToken: the next token into dest, cut at
@@ -96,6 +109,7 @@ private:
     bool refill(const unsigned char*& pos, const unsigned char*& end);
     bool skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line);
     int readIntSlow(int lo, int hi);
+    bool holding(void (*read)(void*), void* context);
 };
 
 class InputChecker : public TextFile {

@@ -2,6 +2,7 @@
 // message, each handed to the program's interface, which ends the process.
 #include "text_file.h"
 
+#include <csetjmp>
 #include <cstdarg>
 #include <cstring>
 
@@ -12,11 +13,40 @@ namespace {
 // A rejection's whole text: the header, at most 1000 bytes of a checker's
 // message, or 100 of the expected text and 1023 of the read one.
 char verdictText[2048];
+
+// Where a held rejection goes back to (holdRejection), null when none is
+// held; the rejection's text stays in verdictText.
+jmp_buf* holder = nullptr;
+Rejection heldKind;
+
+[[noreturn]] void leave(Rejection kind) {
+    if (holder != nullptr) {
+        jmp_buf* const back = holder;
+        holder = nullptr;
+        heldKind = kind;
+        longjmp(*back, 1);
+    }
+    leaveRejected(verdictText, kind);
+}
 }  // namespace
+
+// Nothing between setjmp and a return is kept in a local: the jump back
+// finds nothing of the read's to restore. The read's frames hold no
+// destructors, so none is skipped.
+bool TextFile::holding(void (*read)(void*), void* context) {
+    jmp_buf back;
+    if (setjmp(back) != 0) return false;
+    holder = &back;
+    read(context);
+    holder = nullptr;
+    return true;
+}
+
+void TextFile::rejectHeld() { leaveRejected(verdictText, heldKind); }
 
 void TextFile::error(const char* message) {
     snprintf(verdictText, sizeof verdictText, "%s[line:%d] %s\n", verdictHeader, lineNo, message);
-    leaveRejected(verdictText, Rejection::wrong);
+    leave(Rejection::wrong);
 }
 
 // A range text names a well-formed number outside its range: a wrong
@@ -25,7 +55,7 @@ void TextFile::err(const char* expected, const char* read) {
     snprintf(verdictText, sizeof verdictText, "%s[line:%d,token:%d] expected: %s, read: %s\n",
              verdictHeader, lineNo, tokenNo, expected, read);
     const bool range = strncmp(expected, "Int[", 4) == 0;
-    leaveRejected(verdictText, range ? Rejection::wrong : Rejection::malformed);
+    leave(range ? Rejection::wrong : Rejection::malformed);
 }
 
 // A task's own text, formatted only now that it is written: nothing is
@@ -41,6 +71,7 @@ void TextFile::reject(const char* format, ...) {
 
 void TextFile::accept() {
     readEof();
+    holder = nullptr;
     writeAcceptance("OK\n");
     leaveAccepted();
 }
@@ -55,5 +86,6 @@ void judgeError(const char* format, ...) {
     va_start(args, format);
     vsnprintf(message, sizeof message, format, args);
     va_end(args);
+    holder = nullptr;  // a failure ends the check, held or not
     leaveFailure(message);
 }
