@@ -82,6 +82,12 @@ struct Kernels {
     // value and the line feeds before it since p.
     void (*intRun)(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
                    int* numbers, uint32_t* feedsBefore, IntRun* run);
+    // The sum and the least of values[i] for the i below count whose bit
+    // (bit i % 64 of word i / 64) is set; the least INT_MAX when none is.
+    // Reads the words that hold bits 0 to count - 1, and of values only
+    // what lies below count.
+    void (*selectedSum)(const int* values, const uint64_t* bits, size_t count, long long* sum,
+                        int* least);
 };
 
 extern const Kernels scalarKernels;

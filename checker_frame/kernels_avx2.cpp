@@ -6,6 +6,8 @@
 // uses pext or pdep, which are slow on many AMD processors.
 #include <immintrin.h>
 
+#include <climits>
+
 #include "kernels.h"
 #include "windows.h"
 
@@ -199,11 +201,43 @@ AVX2 void intRunAvx2(const unsigned char* p, const unsigned char* end, size_t wa
     windows::intRun<Avx2>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
 }
 
+// Eight values a step, whatever the bits: each lane's bit made a mask by
+// one compare, the values outside it zeroed for the sum (in 64-bit lanes)
+// and made INT_MAX for the least.
+AVX2 void selectedSumAvx2(const int* values, const uint64_t* bits, size_t count, long long* sum,
+                          int* least) {
+    const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m256i most = _mm256_set1_epi32(INT_MAX);
+    __m256i sums = _mm256_setzero_si256(), leasts = most;
+    size_t i = 0;
+    for (; i + 64 <= count; i += 64) {
+        const uint64_t word = bits[i / 64];
+        for (int k = 0; k < 8; ++k) {
+            const __m256i byte = _mm256_set1_epi32(static_cast<int>(word >> (8 * k) & 0xff));
+            const __m256i in = _mm256_cmpeq_epi32(_mm256_and_si256(byte, lanes), lanes);
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + i + 8 * k));
+            const __m256i taken = _mm256_and_si256(v, in);
+            sums = _mm256_add_epi64(sums, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(taken)));
+            sums = _mm256_add_epi64(sums, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(taken, 1)));
+            leasts = _mm256_min_epi32(leasts, _mm256_blendv_epi8(most, v, in));
+        }
+    }
+    alignas(32) long long s[4];
+    alignas(32) int l[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(s), sums);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(l), leasts);
+    *sum = s[0] + s[1] + s[2] + s[3];
+    *least = INT_MAX;
+    for (const int v : l)
+        if (v < *least) *least = v;
+    if (i < count) windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
+}
+
 #undef AVX2
 
 }  // namespace
 
 extern const Kernels avx2Kernels = {"AVX2", skipSeparatorsAvx2, boolRunAvx2, numberRunAvx2,
-                                    intRunAvx2};
+                                    intRunAvx2, selectedSumAvx2};
 
 }  // namespace frame

@@ -8,6 +8,8 @@
 // VPOPCNTDQ, with BMI1 and POPCNT (Ice Lake and Zen 4 on).
 #include <immintrin.h>
 
+#include <climits>
+
 #include "kernels.h"
 #include "windows.h"
 
@@ -213,6 +215,36 @@ AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_
     windows::intRun<Avx512>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
 }
 
+// Sixteen values a step: a lane's bit is its mask, so that a value not
+// selected is not even loaded; the sum in 64-bit lanes, eight at a time.
+AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t count,
+                              long long* sum, int* least) {
+    __m512i sums = _mm512_setzero_si512(), leasts = _mm512_set1_epi32(INT_MAX);
+    size_t i = 0;
+    for (; i + 64 <= count; i += 64) {
+        const uint64_t word = bits[i / 64];
+        for (int k = 0; k < 4; ++k) {
+            const __mmask16 in = static_cast<__mmask16>(word >> (16 * k));
+            const __m512i v = _mm512_maskz_loadu_epi32(in, values + i + 16 * k);
+            leasts = _mm512_mask_min_epi32(leasts, in, leasts, v);
+            sums = _mm512_add_epi64(
+                sums, _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 0)));
+            sums = _mm512_add_epi64(
+                sums, _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 1)));
+        }
+    }
+    alignas(64) long long s[8];
+    alignas(64) int l[16];
+    _mm512_store_si512(s, sums);
+    _mm512_store_si512(l, leasts);
+    *sum = 0;
+    for (const long long v : s) *sum += v;
+    *least = INT_MAX;
+    for (const int v : l)
+        if (v < *least) *least = v;
+    if (i < count) windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
+}
+
 #undef AVX512
 
 }  // namespace
@@ -220,6 +252,6 @@ AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_
 
 extern const Kernels avx512Kernels = {"AVX-512", avx512::skipSeparatorsAvx512,
                                       avx512::boolRunAvx512, avx512::numberRunAvx512,
-                                      avx512::intRunAvx512};
+                                      avx512::intRunAvx512, avx512::selectedSumAvx512};
 
 }  // namespace frame

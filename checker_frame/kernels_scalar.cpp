@@ -89,9 +89,17 @@ void intRunScalar(const unsigned char* p, const unsigned char* end, size_t wante
     windows::intRun<Scalar>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
 }
 
+void selectedSumScalar(const int* values, const uint64_t* bits, size_t count, long long* sum,
+                       int* least) {
+    *sum = 0;
+    *least = INT_MAX;
+    for (size_t i = 0; i < count; i += 64)
+        windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
+}
+
 }  // namespace
 
 extern const Kernels scalarKernels = {"scalar", skipSeparatorsScalar, boolRunScalar,
-                                      numberRunScalar, intRunScalar};
+                                      numberRunScalar, intRunScalar, selectedSumScalar};
 
 }  // namespace frame

@@ -135,6 +135,12 @@ inline int TextFile::readInt(int lo, int hi) {
 // Windows of 64 bytes in view in the block, as the kernels take them
 // (kernels.h: plain numbers in range before anything else); anything else,
 // and every rejection, readInt's, one number at a time.
+inline long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least) {
+    long long sum;
+    frame::kernels->selectedSum(values, bits, count, &sum, least);
+    return sum;
+}
+
 template <class Take>
 void TextFile::readInts(int lo, int hi, size_t count, Take take) {
     constexpr size_t room = frame::intRunRoom;
@@ -146,9 +152,12 @@ void TextFile::readInts(int lo, int hi, size_t count, Take take) {
             frame::kernels->intRun(readPos, readEnd, count < room ? count : room, lo, hi, numbers,
                                    feeds, &run);
             if (run.consumed > 0) {
+                // Each number's token count from the first's, not from the
+                // last one's: no chain from number to number.
+                const long long before = tokenNo;
                 for (size_t i = 0; i < run.taken; ++i) {
                     lineNo = frame::shownCount(lineCursor + feeds[i]);
-                    tokenNo += tokenNo != INT_MAX;
+                    tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
                     take(numbers[i]);
                 }
                 lineCursor += run.feeds;

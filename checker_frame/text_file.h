@@ -152,6 +152,13 @@ template <class Check>
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check);
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array);
 
+// The sum of the values whose bits are set (value i where bit i % 64 of
+// word i / 64 is, for i below count), and the least of them into *least
+// (INT_MAX when none is): one pass by the vector unit whatever the bits'
+// density, where a walk from set bit to set bit branches on each. The
+// seats of the parties chosen, say.
+long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least);
+
 // Malformed trusted data (test input or jury's answer), a read error or a
 // verdict that can't be written: not a verdict. The message, one line, goes
 // to standard error, and the process ends with the interface's failure

@@ -311,6 +311,23 @@ WINDOW_INLINE void intRun(const unsigned char* p, const unsigned char* end, size
     *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
 }
 
+// The values of one word's set bits, value i at bit i: added to *sum,
+// the least kept in *least. What the scalar twin does for every word and
+// the vector sets for the last, cut by the count.
+inline void addSelected(const int* values, uint64_t bits, long long* sum, int* least) {
+    for (; bits != 0; bits &= bits - 1) {
+        const int v = values[__builtin_ctzll(bits)];
+        *sum += v;
+        if (v < *least) *least = v;
+    }
+}
+// Bits below count - from of the word at from (a multiple of 64): the
+// last word's share when the count cuts it.
+inline uint64_t bitsBelow(const uint64_t* bits, size_t from, size_t count) {
+    const size_t left = count - from;
+    return left >= 64 ? bits[from / 64] : bits[from / 64] & ((uint64_t{1} << left) - 1);
+}
+
 #undef WINDOW_INLINE
 
 }  // namespace windows

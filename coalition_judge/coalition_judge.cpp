@@ -14,28 +14,21 @@ int k_Jury;
 int sum_Jury;
 int k_Contestant;
 int sum_Contestant;
-// Bit p of word p / 64 set: party p chosen. Tested and set in constant time
-// and walked in ascending order, as an ordered set would be.
+// Bit p - 1 set (bit (p - 1) % 64 of word (p - 1) / 64): party p chosen,
+// beside its seats at element p - 1 of input. Tested and set in constant
+// time and walked in ascending order, as an ordered set would be.
 std::vector<uint64_t> chosen;
 
 namespace {
-bool isChosen(int p) { return chosen[p >> 6] >> (p & 63) & 1; }
-void choose(int p) { chosen[p >> 6] |= uint64_t{1} << (p & 63); }
+bool isChosen(int p) { return chosen[(p - 1) >> 6] >> ((p - 1) & 63) & 1; }
+void choose(int p) { chosen[(p - 1) >> 6] |= uint64_t{1} << ((p - 1) & 63); }
 
 // The seats of the chosen parties and the fewest, in one ascending pass
-// over them: the seat array read in order, not at the random places a
-// list in any order would send it to (a cache miss a party, at 10^7).
+// over the seat array in the parties' order, whatever the order they were
+// named in (at random places, a cache miss a party at 10^7). The seats
+// add up to at most INT_MAX.
 int chosenSeats(int* least) {
-    int seats = 0, fewest = INT_MAX;
-    for (size_t w = 0; w < chosen.size(); ++w) {
-        for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
-            const int s = input[w * 64 + __builtin_ctzll(bits) - 1];
-            seats += s;
-            fewest = std::min(fewest, s);
-        }
-    }
-    *least = fewest;
-    return seats;
+    return static_cast<int>(selectedSum(input.data, chosen.data(), input.size, least));
 }
 }  // namespace
 
@@ -63,21 +56,13 @@ int InputChecker::check() {
     k_Jury = readIntUnchecked(correctFile);
     if (k_Jury < 1 || k_Jury > n)
         judgeError("jury's answer: %d parties, outside 1..%d", k_Jury, n);
-    // Its seats as it names them while it names them in ascending order
-    // (the seat array read in order, as a jury's program mostly prints
-    // them); in any other order, in one pass over chosen afterwards.
-    int jury = 0, last = 0;
-    bool ascending = true;
     readIntsUnchecked(correctFile, static_cast<size_t>(k_Jury), [&](int p) {
         if (p < 1 || p > n) judgeError("jury's answer names party %d, outside 1..%d", p, n);
         if (isChosen(p)) judgeError("jury's answer names party %d twice", p);
         choose(p);
-        ascending = ascending && p > last;
-        if (ascending) jury += input[p - 1];
-        last = p;
     });
     int least;
-    sum_Jury = ascending ? jury : chosenSeats(&least);
+    sum_Jury = chosenSeats(&least);
 
     std::fill(chosen.begin(), chosen.end(), 0);
     // listing: parties
@@ -97,7 +82,7 @@ int InputChecker::check() {
     if (sum_Contestant - least > half) {
         for (size_t w = 0; w < chosen.size(); ++w) {
             for (uint64_t bits = chosen[w]; bits != 0; bits &= bits - 1) {
-                const int p = static_cast<int>(w * 64 + __builtin_ctzll(bits));
+                const int p = static_cast<int>(w * 64 + __builtin_ctzll(bits)) + 1;
                 if (sum_Contestant - input[p - 1] > half)
                     reject("Wrong answer: coalition redundant - party %d can be removed.", p);
             }

@@ -13,12 +13,12 @@
 #include "kernels.h"
 
 // Room for count values of type T (at most 400,000 bytes) in buffer slot
-// (0 to 11), ending where a page no access is allowed begins: a kernel that
+// (0 to 13), ending where a page no access is allowed begins: a kernel that
 // stores even one value past those it was asked for faults, though it
 // would store it back as it was, or in a slot it never reads.
 template <class T>
 T* guarded(int slot, size_t count) {
-    static unsigned char* region[12];
+    static unsigned char* region[14];
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     static const size_t bytes = (400000 + page - 1) / page * page;
     if (count > bytes / sizeof(T)) abort();
@@ -80,8 +80,32 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         ints[k] = {};
         sets[k]->intRun(p + from, end, intsWanted, lo, hi, tokens[k], feeds[k], &ints[k]);
     }
+    // selectedSum over wanted + from % 64 values (every count past a word's
+    // and a vector's edge) and their bits, both made of the bytes from
+    // p + from on, read round (values of any sign and size; bits as sparse
+    // or, from an odd offset, as dense as the bytes' complements), each
+    // exactly as long as the count needs.
+    const size_t size = static_cast<size_t>(end - p);
+    const size_t summed = wanted + from % 64;
+    const size_t wordsOfBits = (summed + 63) / 64;
+    int* const values = guarded<int>(12, summed);
+    uint64_t* const selected = guarded<uint64_t>(13, wordsOfBits);
+    const auto byte = [&](size_t i) -> uint64_t { return size == 0 ? 0 : p[(from + i) % size]; };
+    for (size_t i = 0; i < summed; ++i)
+        values[i] = static_cast<int>(static_cast<uint32_t>(byte(4 * i) | byte(4 * i + 1) << 8 |
+                                                           byte(4 * i + 2) << 16 |
+                                                           byte(4 * i + 3) << 24));
+    for (size_t w = 0; w < wordsOfBits; ++w) {
+        uint64_t bits = 0;
+        for (size_t j = 0; j < 8; ++j) bits |= byte(8 * w + j + 3) << (8 * j);
+        selected[w] = from % 2 == 1 ? ~bits : bits;
+    }
+    long long sums[3];
+    int leasts[3];
+    for (int k = 0; k <= count; ++k) sets[k]->selectedSum(values, selected, summed, &sums[k], &leasts[k]);
     for (int k = 1; k <= count; ++k) {
         *set = sets[k];
+        if (sums[0] != sums[k] || leasts[0] != leasts[k]) return "selectedSum";
         if (stop[0] != stop[k] || lines[0] != lines[k]) return "skipSeparators";
         if (memcmp(&bools[0], &bools[k], sizeof bools[0]) != 0 ||
             memcmp(words[0], words[k], wordsUsed * sizeof(uint64_t)) != 0)
