@@ -73,6 +73,9 @@ OTHER_TESTS = [
     ("neither state of gate 2", MIXED, b"0 1", SOLVABLE, ("own", 1, b"gate 2 not closed.")),
     ("one value, both states", SAME, b"1", SOLVABLE, ("ok",)),
     ("one value, state 1 twice", SAME, b"0", SOLVABLE, ("own", 1, b"gate 2 not closed.")),
+    # Of the gates left open, the first is named.
+    ("gates 2 and 3 of 4 open", b"4 2\n1 1 2 0\n1 0 2 0\n1 0 2 0\n2 1 2 1\n", b"1 1", SOLVABLE,
+     ("own", 1, b"gate 2 not closed.")),
     # The trusted rules on their passing side: m = 1, a gate naming value m
     # in both conditions.
     ("m = 1", b"1 1\n1 1 1 1\n", b"1", SOLVABLE, ("ok",)),
