@@ -45,9 +45,12 @@ BIG_TWICE = b"\r\n".join(big_lines[:-1] + [big_lines[5]]) + b"\r\n"
 # The bitmap of chosen parties at its word boundaries: n parties, four of
 # them big (B seats, where three of them are no majority but four are) and
 # the others of one seat. The four are a minimal majority; any fifth party
-# can be removed from it. n at a word's end (64, 128, 192) and past it (130).
+# can be removed from it. Party p is bit p - 1: n at a word's end (64, 128,
+# 192), past it (65, 130), and the last word cut after its 32nd and 33rd
+# bit and one short of full (96, 97, 127), where the seats are summed by
+# the last word's share alone.
 def wide(n):
-    big = (1, 62, 63, 64) if n == 64 else (63, 64, 65, n)
+    big = (1, 62, 63, 64) if n == 64 else (1, 63, 64, 65) if n == 65 else (63, 64, 65, n)
     seats = 3 * (n - 4) // 8
     text = b"%d\n" % n + b" ".join(b"%d" % seats if p in big else b"1"
                                    for p in range(1, n + 1)) + b"\n"
@@ -167,7 +170,7 @@ cases = [
        answer=b"2\n1 2\n"),
     ok("the jury names party n", b"1\n3\n", input=b"3\n1 1 5\n", answer=b"1\n3\n"),
 ]
-for n in (64, 128, 130, 192):
+for n in (64, 65, 96, 97, 127, 128, 130, 192):
     big, text, jury = wide(n)
     cases += [
         ok("the four big parties, n = %d" % n,
