@@ -6,7 +6,9 @@ Usage: check_sources.py BUILD_DIR
 - BUILD_DIR/sources.txt lists the sources ("INTERFACE PROGRAM FILE").
 - Each is compiled with g++ -O2 at -std=gnu++17, gnu++20 and gnu++23, with
   and without -static, and with clang++ -O2 at gnu++17 and gnu++20, all
-  with -Wall -Wextra -Werror.
+  with -Wall -Wextra -Werror. -static is a link flag alone: the two g++
+  programs of a standard share one compile, and each link is held to the
+  same flags (a static link's warnings fail it too).
 - The sources of the interfaces CMake lists for Windows (native and
   testlib) are also compiled for
   Windows with MinGW-w64 g++, 64- and 32-bit, -O2 -static at gnu++17 and
@@ -42,13 +44,24 @@ WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
 
 
 def compile_one(job):
-    """(job, None or the compiler's complaint)."""
-    compiler, flags, source, binary = job
-    os.makedirs(os.path.dirname(binary), exist_ok=True)
-    done = subprocess.run([compiler, "-O2"] + flags + WARNINGS + ["-o", binary, source],
-                          capture_output=True, text=True)
-    if done.returncode != 0 or done.stderr:
-        return job, (done.stderr or "exit %d" % done.returncode).strip()
+    """(job, None or the compiler's complaint). A job's programs differ only
+    in their link flags (-static or none), which change nothing of the
+    compilation: one compile of the source, then a link of each."""
+    compiler, flags, source, programs = job
+    for binary, _ in programs:
+        os.makedirs(os.path.dirname(binary), exist_ok=True)
+    if len(programs) == 1:
+        binary, link = programs[0]
+        commands = [[compiler, "-O2"] + flags + link + WARNINGS + ["-o", binary, source]]
+    else:
+        obj = programs[0][0] + ".o"
+        commands = [[compiler, "-O2"] + flags + WARNINGS + ["-c", "-o", obj, source]]
+        commands += [[compiler, "-O2"] + flags + link + WARNINGS + ["-o", binary, obj]
+                     for binary, link in programs]
+    for command in commands:
+        done = subprocess.run(command, capture_output=True, text=True)
+        if done.returncode != 0 or done.stderr:
+            return job, (done.stderr or "exit %d" % done.returncode).strip()
     return job, None
 
 
@@ -104,24 +117,34 @@ def main():
     for interface, program, source in sources:
         flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in windows_interfaces
                                  else [])
+        # The g++ sets with and without -static share their compile.
+        shared = {}
         for compiler, flags in flag_sets:
             tag = "-".join([compiler] + [f.lstrip("-").replace("std=", "") for f in flags])
             suffix = ".exe" if "mingw32" in compiler else ""
-            jobs.append((compiler, flags, source,
-                         os.path.join(out, interface, tag, program + suffix)))
+            binary = os.path.join(out, interface, tag, program + suffix)
+            if "mingw32" in compiler:
+                jobs.append((compiler, flags, source, [(binary, [])]))
+                continue
+            compiled = [f for f in flags if f != "-static"]
+            shared.setdefault((compiler, tuple(compiled)), []).append(
+                (binary, [f for f in flags if f == "-static"]))
+        jobs += [(compiler, list(compiled), source, programs)
+                 for (compiler, compiled), programs in shared.items()]
+    made = sum(len(job[3]) for job in jobs)
     failed = 0
     workers = os.cpu_count() or 2
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
-        for (compiler, flags, source, _), problem in pool.map(compile_one, jobs):
+        for (compiler, flags, source, programs), problem in pool.map(compile_one, jobs):
             if problem is not None:
-                failed += 1
+                failed += len(programs)
                 print("FAIL %s %s %s\n%s" % (compiler, " ".join(flags), source, problem))
-    print("compiled: %d of %d (%d sources, %d flag sets; %s)" % (
-        len(jobs) - failed, len(jobs), len(sources), len(FLAG_SETS),
+    print("compiled: %d of %d in %d compiles (%d sources, %d flag sets; %s)" % (
+        made - failed, made, len(jobs), len(sources), len(FLAG_SETS),
         "and %d Windows ones for the native and testlib sources" % len(WINDOWS_FLAG_SETS)
         if windows else "no Windows ones"))
     if failed:
-        print("%d passed, %d failed" % (len(jobs) - failed, failed))
+        print("%d passed, %d failed" % (made - failed, failed))
         sys.exit(1)
 
     with open(os.path.join(build, "programs.txt")) as f:
@@ -145,8 +168,8 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s\n%s" % (name, problem))
-    print("one-file sources: %d compiles, %d table runs: %d passed, %d failed"
-          % (len(jobs), len(runs), passed, failed))
+    print("one-file sources: %d programs, %d table runs: %d passed, %d failed"
+          % (made, len(runs), passed, failed))
     sys.exit(1 if failed else 0)
 
 
