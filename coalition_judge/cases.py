@@ -401,10 +401,10 @@ cases += [
           input=NEAR, answer=b"2\n1 2\n"),
 ]
 
-# The jury's seats whatever order it names its parties in: ascending (summed
-# as named), and out of order from its first, second or last party on (its
-# seats then summed afterwards); a minimal coalition of fewer seats is not
-# maximal, the jury's own parties are accepted.
+# The jury's seats whatever order it names its parties in: ascending, and
+# out of order from its first, second or last party on (the seats summed
+# afterwards, in the parties' order, either way); a minimal coalition of
+# fewer seats is not maximal, the jury's own parties are accepted.
 ORDERED_SEATS = b"5\n10 11 12 13 14\n"  # sum 60, half 30; the jury's 3, 4, 5 hold 39
 for order in ([3, 4, 5], [5, 4, 3], [4, 3, 5], [3, 5, 4], [4, 5, 3], [5, 3, 4]):
     answer = b"3\n%s\n" % b" ".join(b"%d" % p for p in order)
