@@ -70,8 +70,8 @@ void TextFile::reject(const char* format, ...) {
 }
 
 void TextFile::accept() {
+    holder = nullptr;  // the check's end: nothing is held past it
     readEof();
-    holder = nullptr;
     writeAcceptance("OK\n");
     leaveAccepted();
 }
