@@ -17,7 +17,7 @@ FAULTS = [
     ("coalition: total of exactly INT_MAX seats refused", SOURCE,
      [("if (seats > INT_MAX - total)", "if (seats >= INT_MAX - total)")]),
     ("coalition: bitmap bit within a 32-bit half", SOURCE,
-     [("uint64_t{1} << (p & 63)", "uint64_t{1} << (p & 31)")]),
+     [("uint64_t{1} << ((p - 1) & 63)", "uint64_t{1} << ((p - 1) & 31)")]),
     ("coalition: the jury's count not checked against n", SOURCE,
      [("if (k_Jury < 1 || k_Jury > n)", "if (k_Jury < 1)")]),
 ]
