@@ -132,15 +132,15 @@ inline int TextFile::readInt(int lo, int hi) {
     return static_cast<int>(value);
 }
 
-// Windows of 64 bytes in view in the block, as the kernels take them
-// (kernels.h: plain numbers in range before anything else); anything else,
-// and every rejection, readInt's, one number at a time.
 inline long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least) {
     long long sum;
     frame::kernels->selectedSum(values, bits, count, &sum, least);
     return sum;
 }
 
+// Windows of 64 bytes in view in the block, as the kernels take them
+// (kernels.h: plain numbers in range before anything else); anything else,
+// and every rejection, readInt's, one number at a time.
 template <class Take>
 void TextFile::readInts(int lo, int hi, size_t count, Take take) {
     constexpr size_t room = frame::intRunRoom;
