@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kernels.h"
-#include "text_file.h"
+#include "grammar.h"
 #include "windows.h"
 
 namespace frame {

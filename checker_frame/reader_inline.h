@@ -5,25 +5,10 @@
 
 #include <cstring>
 
+#include "grammar.h"
 #include "kernels.h"
 
 namespace frame {
-
-// Only these four separate tokens; every other byte, NUL included, is part
-// of a token. A table: one predictable branch per byte, however the
-// separators are mixed.
-struct SeparatorTable {
-    bool at[256] = {};
-    constexpr SeparatorTable() {
-        at[0x20] = at[0x0a] = at[0x09] = at[0x0d] = true;  // space, LF, tab, CR
-    }
-};
-inline constexpr SeparatorTable separators;
-inline bool isSeparator(unsigned char c) { return separators.at[c]; }
-
-// Line and token numbers stop at INT_MAX rather than overflow: an output of
-// 2 GiB of line feeds is the contestant's to write.
-inline int shownCount(long long n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
 
 // Skips a run of separators, counting its line feeds. The byte after a
 // block's end is a NUL, which stops the run there. A lone separator, the
@@ -35,70 +20,6 @@ inline const unsigned char* skipSeparators(const unsigned char* pos, long long& 
     ++pos;
     if (!isSeparator(*pos)) return pos;
     return kernels->skipSeparators(pos, &line);
-}
-
-// The run of digits at p, eight bytes at once and without a branch on its
-// length: how many digits (0 to 8) and the number they make. Reads 8 bytes
-// at p. A byte is a digit when its low seven bits lie in '0'..'9' and its
-// high bit is clear.
-struct DigitRun {
-    int count;
-    uint64_t value;
-};
-
-// The number that the first count (1 to 8) bytes of w, digits, make: the
-// digits moved to the top by shift (8 * (8 - count)) bits, zeros before
-// them, then their low four bits (a digit's value) combined in pairs,
-// fours and eights.
-inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
-    uint64_t d = w << shift;
-    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
-    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
-    return ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
-}
-inline uint64_t digitsValue(uint64_t w, int count) {
-    return shiftedDigitsValue(w, static_cast<unsigned>(64 - 8 * count));
-}
-inline DigitRun digitRun(const unsigned char* p) {
-    uint64_t w;
-    memcpy(&w, p, sizeof w);
-    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
-                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
-                               0x8080808080808080ULL;
-    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
-    return {count, count == 0 ? 0 : digitsValue(w, count)};
-}
-
-struct IntScan {
-    const unsigned char* stop;  // the first byte not taken
-    long long value;
-    bool wellFormed;            // the bytes up to stop are one strict integer
-};
-
-// Strict integer syntax: an optional '-', then at least one digit, no
-// leading zero (0 only as the token "0"), magnitude at most 2147483647, or
-// 2147483648 after '-'. Takes at most 11 bytes ('-' and ten digits), so p
-// needs 12 readable bytes or a non-digit within them.
-inline IntScan scanInt(const unsigned char* p) {
-    const unsigned char* const start = p;
-    const bool negative = *p == '-';
-    p += negative;
-    const unsigned char* const digits = p;
-    const DigitRun run = digitRun(p);
-    p += run.count;
-    long long magnitude = static_cast<long long>(run.value);
-    unsigned digit;
-    while (p - start < 11 && (digit = *p - static_cast<unsigned>('0')) <= 9) {
-        magnitude = magnitude * 10 + digit;
-        ++p;
-    }
-    const long long count = p - digits;
-    // Bitwise, not short-circuit: no branch on the digit's value, which in
-    // an output of random 0/1 values could not be predicted.
-    const bool wellFormed = (count > 0) & ((*digits != '0') | ((count == 1) & !negative)) &
-                            (magnitude <= 2147483647LL + negative);
-    return {p, negative ? -magnitude : magnitude, wellFormed};
 }
 
 }  // namespace frame
@@ -130,6 +51,40 @@ inline int TextFile::readInt(int lo, int hi) {
     lineCursor = line + (after == '\n');
     readPos = pos + run.count + 1;
     return static_cast<int>(value);
+}
+
+// Fast path: a number of one to sixteen digits, without a sign, and the
+// separator after it, taken in place as two runs of eight bytes; anything
+// else, and every rejection, the general way over the same bytes.
+inline long long TextFile::readLong(long long lo, long long hi) {
+    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+    long long line = lineCursor;
+    const unsigned char* const pos = frame::skipSeparators(readPos, line);
+    const frame::DigitRun high = frame::digitRun(pos);  // 16 bytes: within the block's padding
+    const frame::DigitRun low = frame::digitRun(pos + 8);
+    const bool long8 = high.count == 8;
+    const int count = long8 ? 8 + low.count : high.count;
+    const uint64_t value = long8 ? high.value * scale[low.count] + low.value : high.value;
+    const unsigned char after = pos[count];
+    const bool inRange = value - static_cast<uint64_t>(lo) <=
+                         static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
+    const bool wellFormed = (count != 0) & ((pos[0] != '0') | (count == 1));
+    if (!(wellFormed & frame::isSeparator(after) & inRange)) {
+        readPos = pos;
+        lineCursor = line;
+        return readLongSlow(lo, hi);
+    }
+    lineNo = frame::shownCount(line);
+    tokenNo += tokenNo != INT_MAX;
+    lineCursor = line + (after == '\n');
+    readPos = pos + count + 1;
+    return static_cast<long long>(value);
+}
+
+template <class Take>
+void TextFile::readLongs(long long lo, long long hi, size_t count, Take take) {
+    for (; count > 0; --count) take(readLong(lo, hi));
 }
 
 inline long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least) {

@@ -13,10 +13,36 @@
 #include <new>
 #include <type_traits>
 
+#include "interface.h"
 #include "platform.h"
 
 template <class T>
 struct GrowArray;
+
+// The jury's real as its file writes it: the decimal value exactly (its
+// significant digits, without leading or trailing zeros, and the power of
+// ten of the last one) and the nearest double.
+struct Real {
+    static constexpr int most = 800;  // significant digits kept
+    double value;
+    bool negative;
+    int count;           // significant digits; 0 for zero
+    int exponent;        // the value is digits * 10^exponent
+    char digits[most];   // '0'..'9', the first nonzero
+};
+
+// The stricter forms of a real a task may ask for, in one value: the
+// digits after the point (none when there is no point) between
+// minDecimals and maxDecimals, and an exponent allowed or not.
+struct RealFormat {
+    int minDecimals = 0;
+    int maxDecimals = INT_MAX;
+    bool exponent = true;
+};
+
+// How a word is compared: byte for byte, or with ASCII letters in any case
+// (only A-Z and a-z fold; no locale).
+enum class Letters { exact, anyCase };
 
 class TextFile {
 public:
@@ -45,7 +71,16 @@ public:
     // texts.
     [[noreturn]] void reject(const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 2, 3)));
     [[noreturn]] void error(const char* message);
+    // The kind of a rejection is said, never guessed from its text: a
+    // well-formed value outside its range or tolerance is a wrong answer
+    // (Rejection::wrong), a malformed token, the end of the output or
+    // output left over the output's form (Rejection::malformed), which
+    // testlib, ejudge and CMS tell apart. err without a kind is the form's.
     [[noreturn]] void err(const char* expected, const char* read);
+    [[noreturn]] void err(const char* expected, const char* read, Rejection kind);
+    // A rejection of the output's form in the task's own words (testlib's
+    // quitf(_pe, ...)): as reject, but of the kind Rejection::malformed.
+    [[noreturn]] void rejectFormat(const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 2, 3)));
     // The acceptance: first confirms, as readEof does, that nothing but
     // separators is left (a check that called readEof sees no change), then
     // writes the verdict and ends the process. A check() that returns
@@ -68,8 +103,10 @@ public:
     // The token reader. Tokens are runs of bytes between separators (space,
     // tab, CR, LF only). getToken: the next token into dest, cut at
     // capacity - 1 bytes (capacity at least 2), NUL-terminated; 0, or -1
-    // at the end of the output. The overload with length reports the
-    // token's whole length, NUL bytes included.
+    // at the end of the output; the rest of a cut token is the next one.
+    // The overload with length takes the token whole: its first capacity -
+    // 1 bytes into dest, the rest consumed, and its whole length (NUL bytes
+    // included, INT_MAX at most) into *length.
     int getToken(char* dest, int capacity);
     int getToken(char* dest, int capacity, int* length);
     // The next token as a strict integer (an optional '-', no '+', no
@@ -91,6 +128,50 @@ public:
     // token, so that a rejection by take() names the right one.
     template <class Take>
     void readInts(int lo, int hi, size_t count, Take take);
+    // The next token as a strict integer of 64 bits (readInt's grammar:
+    // every value from -2^63 to 2^63 - 1) within [lo, hi]; expected: Long,
+    // or Long[lo,hi].
+    long long readLong(long long lo, long long hi);
+    // count of them, each handed to take(long long) as readInts does.
+    template <class Take>
+    void readLongs(long long lo, long long hi, size_t count, Take take);
+    // The next token as a real: an optional '-', digits without a leading
+    // zero but a lone 0 before the point, an optional fraction (a point and
+    // at least one digit), an optional exponent (e or E, an optional sign,
+    // digits). No '+' before it, no "1." or ".5", no nan, inf or hex:
+    // expected Real. Within [lo, hi], decided on the decimal value written
+    // (expected: Real[lo,hi], the bounds as the shortest decimals that read
+    // back as them); format's forms checked too. Returns the nearest double.
+    double readReal(double lo, double hi, RealFormat format = RealFormat());
+    // The next token as a real in readReal's grammar, held to the jury's:
+    // accepted when |c - j| <= absolute or |c - j| <= relative * |j|, a
+    // bound of 0 or less not used (none used: c must equal j), decided
+    // exactly on the decimal values (a bound is the shortest decimal that
+    // reads back as the double given: 1e-6 is 10^-6), whatever the token's
+    // length. A rejection names both values, both errors and the bounds.
+    // Returns the contestant's value, the nearest double.
+    double readRealNear(const Real& jury, double absolute, double relative,
+                        RealFormat format = RealFormat());
+    // The next token whole into dest (NUL-terminated; NUL bytes within it
+    // kept), its length returned. At the end of the output, expected Word;
+    // longer than capacity - 1 bytes, rejected by name (expected: Word of at
+    // most N bytes), never cut.
+    size_t readWord(char* dest, size_t capacity);
+    // The next token must be word (compared as letters says), compared in
+    // place in constant memory whatever the token's length; expected: word.
+    void expectWord(const char* word, Letters letters = Letters::exact);
+    // The next token must be one of words (count of them); which, from 0.
+    // Anything else: expected the words joined by '|' (YES|NO).
+    int readChoice(const char* const* words, int count, Letters letters = Letters::exact);
+    // The rest of the current line into dest (NUL-terminated), its length
+    // returned: the bytes up to the next line feed, a CR before it dropped.
+    // Where the reader stands after a token: past the one separator that
+    // ended it, so after a line's last token (ended by its line feed, or
+    // by CR LF) the next line is read, and after a token ended by a space
+    // what follows that space. At the end of the output, expected Line;
+    // longer than capacity - 1 bytes, expected Line of at most N bytes.
+    // A line counts as one token in the messages.
+    size_t readLine(char* dest, size_t capacity);
     // Nothing but separators may follow: 0, or another token is rejected
     // (expected: EOF). Call it after the last read, on every accepting road.
     int readEof();
@@ -107,6 +188,14 @@ private:
     const unsigned char* readPos;  // the unread part of the current block,
     const unsigned char* readEnd;  // with a NUL at readEnd
     bool refill(const unsigned char*& pos, const unsigned char*& end);
+    // The next token whole, its bytes handed to piece() block by block as
+    // they are read; piece returns false to stop reading (a rejection
+    // follows). -1 at the end of the output. lineNo and tokenNo name it.
+    int cutToken(char* dest, int capacity, int* length);
+    int streamToken(bool (*piece)(void*, const unsigned char*, size_t), void* context);
+    long long readLongSlow(long long lo, long long hi);
+    double readRealToken(const Real* jury, double absolute, double relative, double lo, double hi,
+                         const RealFormat& format);
     bool skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line);
     int readIntSlow(int lo, int hi);
     bool holding(void (*read)(void*), void* context);
@@ -128,6 +217,24 @@ int readCharUnchecked(FILE* stream);
 // the file, what the number is, its value and the range ("test input:
 // n = 0, outside 1..100000").
 int readIntUnchecked(FILE* stream, int lo, int hi, const char* what);
+// The same of 64 bits, as "%lld" reads them.
+long long readLongUnchecked(FILE* stream);
+long long readLongUnchecked(FILE* stream, long long lo, long long hi, const char* what);
+// One real as "%lf" reads it, finite and in decimal (an optional sign,
+// digits with an optional point, "1." and ".5" too, an optional exponent),
+// its decimal digits kept: at most Real::most significant ones, none below
+// 10^-1100, its value below 2^1024. Anything else is a checker failure.
+Real readRealUnchecked(FILE* stream);
+Real readRealUnchecked(FILE* stream, double lo, double hi, const char* what);
+// One word as "%s" reads it (white space skipped, then up to the next),
+// into dest whole, NUL-terminated; its length. None, or one longer than
+// capacity - 1 bytes: a checker failure.
+size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity);
+// The rest of the current line, as fgets reads it but for the line feed
+// (and a CR before it), which are consumed and not kept: after a number
+// that ends a line, that line's empty rest. At the end of the file, or
+// longer than capacity - 1 bytes: a checker failure.
+size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity);
 // Up to count integers into dest, as readIntUnchecked reads them, as far as
 // they are plainly well formed (never failing: the rest is
 // readIntUnchecked's); returns how many.
@@ -165,6 +272,9 @@ long long selectedSum(const int* values, const uint64_t* bits, size_t count, int
 // status (natively judgeErrorStatus, which no verdict uses).
 [[noreturn]] void judgeError(const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 1, 2)));
 constexpr int judgeErrorStatus = 3;
+// A one-line check of trusted data (testlib's ensuref): where condition is
+// false, a checker failure with the message.
+void ensure(bool condition, const char* format, ...) __attribute__((format(PLATFORM_PRINTF, 2, 3)));
 
 // A growable array of plain values for a checker's data. It grows with
 // what has been read, so memory follows the data and never a count that a

@@ -7,17 +7,21 @@
 #include "frame_internal.h"
 
 namespace {
-// The block of the contestant's output being read.
-unsigned char answerBuffer[frame::blockSize + frame::padding];
+// The block of the contestant's output being read, after one byte that
+// holds the last of the block before it: a line read after a token sees
+// the separator that ended the token, wherever the block ended.
+unsigned char answerStore[1 + frame::blockSize + frame::padding];
+unsigned char* const answerBuffer = answerStore + 1;
 }  // namespace
 
 int TextFile::getToken(char* dest, int capacity) {
     int length;
-    return getToken(dest, capacity, &length);
+    return cutToken(dest, capacity, &length);
 }
 
 // Takes the next block of the contestant's output; false at its end.
 bool TextFile::refill(const unsigned char*& pos, const unsigned char*& end) {
+    if (end != frame::noBytes) answerStore[0] = end[-1];
     const size_t got = frame::readBlock(answerFile, answerBuffer, "contestant's output");
     if (got == 0) return false;
     pos = answerBuffer;
@@ -50,7 +54,8 @@ bool TextFile::seekEof() {
     return false;
 }
 
-int TextFile::getToken(char* dest, int capacity, int* length) {
+// The next token, cut at capacity - 1 bytes: the rest of it is left.
+int TextFile::cutToken(char* dest, int capacity, int* length) {
     // Locals in the loops: the compiler keeps them in registers.
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;
@@ -73,8 +78,64 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
         dest[n++] = static_cast<char>(c);
     }
     dest[n] = '\0';
-    *length = n;
     tokenNo += tokenNo < INT_MAX;
+    readPos = pos;
+    readEnd = end;
+    lineCursor = line;
+    *length = n;
+    return 0;
+}
+
+// A token cut at the buffer's end is taken whole all the same: the rest
+// consumed, its whole length counted.
+int TextFile::getToken(char* dest, int capacity, int* length) {
+    if (cutToken(dest, capacity, length) == -1) return -1;
+    const int n = *length;
+    const long long line = lineCursor;
+    if (n == capacity - 1 && (readPos != readEnd || refill(readPos, readEnd))) {
+        struct Count {
+            long long bytes;
+        } rest{0};
+        if (!frame::isSeparator(*readPos)) {
+            --tokenNo;  // the same token, counted once
+            streamToken(
+                [](void* c, const unsigned char*, size_t bytes) {
+                    static_cast<Count*>(c)->bytes += static_cast<long long>(bytes);
+                    return true;
+                },
+                &rest);
+            lineNo = frame::shownCount(line);
+        } else {
+            lineCursor += *readPos == '\n';
+            ++readPos;
+        }
+        *length = frame::shownCount(n + rest.bytes);
+    }
+    return 0;
+}
+
+int TextFile::streamToken(bool (*piece)(void*, const unsigned char*, size_t), void* context) {
+    const unsigned char* pos = readPos;
+    const unsigned char* end = readEnd;
+    long long line = lineCursor;
+    if (!skipToToken(pos, end, line)) return -1;
+    lineNo = frame::shownCount(line);
+    tokenNo += tokenNo < INT_MAX;
+    for (;;) {
+        const unsigned char* q = pos;
+        while (q != end && !frame::isSeparator(*q)) ++q;
+        if (!piece(context, pos, static_cast<size_t>(q - pos))) {
+            pos = q;
+            break;
+        }
+        if (q != end) {  // the separator, consumed with the token
+            line += *q == '\n';
+            pos = q + 1;
+            break;
+        }
+        pos = q;
+        if (!refill(pos, end)) break;  // the output's end ends the token
+    }
     readPos = pos;
     readEnd = end;
     lineCursor = line;
@@ -93,9 +154,25 @@ int TextFile::readIntSlow(int lo, int hi) {
     if (scan.value < lo || scan.value > hi) {
         char range[100];
         snprintf(range, sizeof range, "Int[%d,%d]", lo, hi);
-        err(range, token);
+        err(range, token, Rejection::wrong);
     }
     return static_cast<int>(scan.value);
+}
+
+// The general way of readLong, as readInt's.
+long long TextFile::readLongSlow(long long lo, long long hi) {
+    char token[100];
+    int length;
+    if (getToken(token, sizeof token, &length) == -1) err("Long", token2str(-1, token));
+    long long value;
+    if (!frame::scanLong(reinterpret_cast<unsigned char*>(token), length, &value))
+        err("Long", token);
+    if (value < lo || value > hi) {
+        char range[100];
+        snprintf(range, sizeof range, "Long[%lld,%lld]", lo, hi);
+        err(range, token, Rejection::wrong);
+    }
+    return value;
 }
 
 int TextFile::readEof() {

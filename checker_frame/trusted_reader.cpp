@@ -2,6 +2,9 @@
 // blocks of its own, numbers exactly as "%d" reads them.
 #include "text_file.h"
 
+#include <cstring>
+
+#include "decimal.h"
 #include "frame_internal.h"
 
 using frame::blockSize;
@@ -43,17 +46,25 @@ TrustedFile trustedFiles[2];  // the test input and the jury's answer
     judgeError("%s: integer expected, found the end of the file after %lld bytes", f.name,
                f.before);
 }
-[[noreturn]] __attribute__((noinline, cold)) void brokenTrustedFile(bool outOfRange,
+[[noreturn]] __attribute__((noinline, cold)) void brokenTrustedFile(int outOfRangeBits,
                                                                    const TrustedFile& f,
                                                                    long long at) {
-    if (outOfRange)
-        judgeError("%s: integer at byte %lld outside the signed 32-bit range", f.name, at);
+    if (outOfRangeBits != 0)
+        judgeError("%s: integer at byte %lld outside the signed %d-bit range", f.name, at,
+                   outOfRangeBits);
     judgeError("%s: integer expected at byte %lld", f.name, at);
 }
 
+// A stream the frame did not open as a trusted file (the contestant's
+// output, say) read as one: the checker's own fault, never a guess.
+[[noreturn]] __attribute__((noinline, cold)) void notTrusted() {
+    judgeError("a trusted read from a stream that is neither the test input nor the jury's answer");
+}
+
 TrustedFile& trusted(FILE* stream) {
+    if (stream == trustedFiles[0].stream) return trustedFiles[0];
     if (stream == trustedFiles[1].stream) return trustedFiles[1];
-    return trustedFiles[0];
+    notTrusted();
 }
 
 // White space as "%d" skips it: the C locale's isspace.
@@ -79,7 +90,9 @@ namespace {
 // bits, the trusted file is broken. The general way, from p in f's block:
 // byte by byte across blocks (the NUL after a block stops every scan at its
 // end, where the next block is taken), with every failure.
-__attribute__((noinline)) int readTrustedInt(TrustedFile& f, const unsigned char* p) {
+// bits: 32 or 64, the range of the number read.
+__attribute__((noinline)) long long readTrustedNumber(TrustedFile& f, const unsigned char* p,
+                                                      int bits) {
     for (;;) {
         while (whiteSpace.at[*p]) ++p;
         if (p != f.end) break;
@@ -92,22 +105,22 @@ __attribute__((noinline)) int readTrustedInt(TrustedFile& f, const unsigned char
         if (p == f.end) p = f.refill();
     }
     unsigned digit = *p - static_cast<unsigned>('0');
-    if (digit > 9) brokenTrustedFile(false, f, at);
-    const unsigned long long limit = 2147483647ULL + negative;
+    if (digit > 9) brokenTrustedFile(0, f, at);
+    const unsigned long long limit =
+        (bits == 32 ? 2147483647ULL : 9223372036854775807ULL) + negative;
     unsigned long long magnitude = 0;
     for (;;) {
         while (digit <= 9) {
+            // Compared before it is multiplied: 64 bits would wrap.
+            if (magnitude > (limit - digit) / 10) brokenTrustedFile(bits, f, at);
             magnitude = magnitude * 10 + digit;
-            if (magnitude > limit)
-                brokenTrustedFile(true, f, at);
             digit = *++p - static_cast<unsigned>('0');
         }
         if (p != f.end || (p = f.refill()) == f.end) break;
         digit = *p - static_cast<unsigned>('0');
     }
     f.pos = p;
-    return static_cast<int>(negative ? -static_cast<long long>(magnitude)
-                                     : static_cast<long long>(magnitude));
+    return negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
 }
 
 }  // namespace
@@ -123,7 +136,8 @@ int readIntUnchecked(FILE* stream) {
     const bool negative = *p == '-';
     p += (*p == '-') | (*p == '+');
     const frame::DigitRun run = frame::digitRun(p);  // within the block's 8 spare bytes
-    if (run.count == 0 || run.count == 8 || p + run.count == f.end) return readTrustedInt(f, start);
+    if (run.count == 0 || run.count == 8 || p + run.count == f.end)
+        return static_cast<int>(readTrustedNumber(f, start, 32));
     f.pos = p + run.count;
     const int value = static_cast<int>(run.value);
     return negative ? -value : value;
@@ -154,4 +168,181 @@ int readIntUnchecked(FILE* stream, int lo, int hi, const char* what) {
     if (value < lo || value > hi)
         judgeError("%s: %s = %d, outside %d..%d", trusted(stream).name, what, value, lo, hi);
     return value;
+}
+
+// As readIntUnchecked, with numbers of up to sixteen digits in place.
+long long readLongUnchecked(FILE* stream) {
+    TrustedFile& f = trusted(stream);
+    const unsigned char* p = f.pos;
+    while (whiteSpace.at[*p]) ++p;
+    const unsigned char* const start = p;
+    const bool negative = *p == '-';
+    p += (*p == '-') | (*p == '+');
+    const frame::DigitRun high = frame::digitRun(p);  // 16 bytes: within the block's padding
+    const frame::DigitRun low = frame::digitRun(p + 8);
+    const int count = high.count == 8 ? 8 + low.count : high.count;
+    if (count == 0 || count == 16 || p + count >= f.end) return readTrustedNumber(f, start, 64);
+    f.pos = p + count;
+    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+    const long long value = static_cast<long long>(
+        high.count == 8 ? high.value * scale[low.count] + low.value : high.value);
+    return negative ? -value : value;
+}
+
+long long readLongUnchecked(FILE* stream, long long lo, long long hi, const char* what) {
+    const long long value = readLongUnchecked(stream);
+    if (value < lo || value > hi)
+        judgeError("%s: %s = %lld, outside %lld..%lld", trusted(stream).name, what, value, lo, hi);
+    return value;
+}
+
+namespace {
+
+// A trusted file byte by byte across its blocks, for the readers that are
+// not in bulk: the byte at the cursor, or -1 at the end of the file.
+struct Cursor {
+    TrustedFile& f;
+    const unsigned char* p;
+    int peek() {
+        if (p == f.end && (p = f.refill()) == f.end) return -1;
+        return *p;
+    }
+    void skipWhiteSpace() {
+        while (peek() != -1 && whiteSpace.at[*p]) ++p;
+    }
+    long long at() const { return f.byteNo(p); }
+};
+
+unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
+
+}  // namespace
+
+// "%lf"'s decimal reals, finite, with every digit kept.
+Real readRealUnchecked(FILE* stream) {
+    TrustedFile& f = trusted(stream);
+    Cursor c{f, f.pos};
+    c.skipWhiteSpace();
+    if (c.peek() == -1)
+        judgeError("%s: real expected, found the end of the file after %lld bytes", f.name,
+                   f.before);
+    const long long at = c.at();
+    Real r;
+    frame::DecimalDigits d{r.digits, Real::most, 0, false, false, 0};
+    d.negative = c.peek() == '-';
+    if (c.peek() == '-' || c.peek() == '+') ++c.p;
+    int digits = 0;
+    bool onlyZero = false;
+    for (int ch; digitAt(ch = c.peek()) <= 9; ++c.p, ++digits) {
+        d.digit(digitAt(ch), true);
+        onlyZero = digits == 0 && ch == '0';
+    }
+    if (onlyZero && (c.peek() == 'x' || c.peek() == 'X'))
+        judgeError("%s: a hexadecimal real at byte %lld", f.name, at);
+    if (c.peek() == '.') {
+        ++c.p;
+        for (int ch; digitAt(ch = c.peek()) <= 9; ++c.p, ++digits) d.digit(digitAt(ch), false);
+    }
+    if (digits == 0) {
+        const int ch = c.peek();
+        if (ch == 'i' || ch == 'I' || ch == 'n' || ch == 'N')
+            judgeError("%s: the real at byte %lld is not finite", f.name, at);
+        judgeError("%s: real expected at byte %lld", f.name, at);
+    }
+    if (c.peek() == 'e' || c.peek() == 'E') {
+        ++c.p;
+        const bool negative = c.peek() == '-';
+        if (c.peek() == '-' || c.peek() == '+') ++c.p;
+        if (digitAt(c.peek()) > 9)
+            judgeError("%s: the real at byte %lld has an exponent without digits", f.name, at);
+        long long exponent = 0;
+        for (int ch; digitAt(ch = c.peek()) <= 9; ++c.p)
+            if (exponent < 1000000000000000LL) exponent = exponent * 10 + digitAt(ch);
+        d.scale(negative ? -exponent : exponent);
+    }
+    f.pos = c.p;
+    if (d.sticky)
+        judgeError("%s: the real at byte %lld has more than %d significant digits", f.name, at,
+                   Real::most);
+    while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
+    bool finite;
+    r.value = frame::nearestDouble(d, &finite);
+    if (!finite) judgeError("%s: the real at byte %lld is beyond the double's range", f.name, at);
+    r.negative = d.negative;
+    r.count = d.count;
+    r.exponent = d.count == 0 ? 0 : static_cast<int>(d.point - d.count);
+    if (d.count > 0 && d.point - d.count < -1100)
+        judgeError("%s: the real at byte %lld has digits below 10^-1100", f.name, at);
+    return r;
+}
+
+Real readRealUnchecked(FILE* stream, double lo, double hi, const char* what) {
+    const Real r = readRealUnchecked(stream);
+    // Sure in double but where the value is a bound's own: there the digits decide.
+    frame::DecimalDigits low, high;
+    char lowDigits[32], highDigits[32];
+    low.digits = lowDigits;
+    high.digits = highDigits;
+    low.capacity = high.capacity = 32;
+    frame::shortestDigits(lo, low);
+    frame::shortestDigits(hi, high);
+    const bool in = r.value == lo || r.value == hi
+                        ? frame::insideExactly(frame::digitsOf(r), &low, &high)
+                        : r.value > lo && r.value < hi;
+    if (!in) {
+        char text[60];
+        frame::formatDigits(frame::digitsOf(r), 17, text);
+        char l[40], h[40];
+        frame::formatDigits(low, 17, l);
+        frame::formatDigits(high, 17, h);
+        judgeError("%s: %s = %s, outside %s..%s", trusted(stream).name, what, text, l, h);
+    }
+    return r;
+}
+
+size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity) {
+    TrustedFile& f = trusted(stream);
+    Cursor c{f, f.pos};
+    c.skipWhiteSpace();
+    if (c.peek() == -1)
+        judgeError("%s: word expected, found the end of the file after %lld bytes", f.name,
+                   f.before);
+    const long long at = c.at();
+    size_t n = 0;
+    for (int ch; (ch = c.peek()) != -1 && !whiteSpace.at[ch]; ++c.p) {
+        if (n == capacity - 1)
+            judgeError("%s: the word at byte %lld is longer than %zu bytes", f.name, at, n);
+        dest[n++] = static_cast<char>(ch);
+    }
+    dest[n] = '\0';
+    f.pos = c.p;
+    return n;
+}
+
+size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity) {
+    TrustedFile& f = trusted(stream);
+    Cursor c{f, f.pos};
+    if (c.peek() == -1)
+        judgeError("%s: line expected, found the end of the file after %lld bytes", f.name,
+                   f.before);
+    const long long at = c.at();
+    size_t n = 0;
+    bool cr = false;  // a CR held back: the line's, unless a line feed or the end follows
+    for (int ch; (ch = c.peek()) != -1;) {
+        ++c.p;
+        if (ch == '\n') break;
+        if (cr) {
+            if (n == capacity - 1)
+                judgeError("%s: the line at byte %lld is longer than %zu bytes", f.name, at, n);
+            dest[n++] = '\r';
+        }
+        cr = ch == '\r';
+        if (cr) continue;
+        if (n == capacity - 1)
+            judgeError("%s: the line at byte %lld is longer than %zu bytes", f.name, at, n);
+        dest[n++] = static_cast<char>(ch);
+    }
+    dest[n] = '\0';
+    f.pos = c.p;
+    return n;
 }

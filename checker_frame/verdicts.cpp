@@ -49,24 +49,38 @@ void TextFile::error(const char* message) {
     leave(Rejection::wrong);
 }
 
-// A range text names a well-formed number outside its range: a wrong
-// answer. "Int" and "EOF" name the output's form.
 void TextFile::err(const char* expected, const char* read) {
+    err(expected, read, Rejection::malformed);
+}
+
+void TextFile::err(const char* expected, const char* read, Rejection kind) {
     snprintf(verdictText, sizeof verdictText, "%s[line:%d,token:%d] expected: %s, read: %s\n",
              verdictHeader, lineNo, tokenNo, expected, read);
-    const bool range = strncmp(expected, "Int[", 4) == 0;
-    leave(range ? Rejection::wrong : Rejection::malformed);
+    leave(kind);
 }
 
 // A task's own text, formatted only now that it is written: nothing is
 // formatted on the accepting road.
+namespace {
+char taskMessage[1000];
+}  // namespace
+
 void TextFile::reject(const char* format, ...) {
-    static char message[1000];
     va_list args;
     va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
+    vsnprintf(taskMessage, sizeof taskMessage, format, args);
     va_end(args);
-    error(message);
+    error(taskMessage);
+}
+
+void TextFile::rejectFormat(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vsnprintf(taskMessage, sizeof taskMessage, format, args);
+    va_end(args);
+    snprintf(verdictText, sizeof verdictText, "%s[line:%d] %s\n", verdictHeader, lineNo,
+             taskMessage);
+    leave(Rejection::malformed);
 }
 
 void TextFile::accept() {
@@ -80,12 +94,24 @@ void frame::returnedWithoutVerdict() {
     leaveFailure("check() returned without a verdict: it must end in accept() or a rejection");
 }
 
-void judgeError(const char* format, ...) {
+namespace {
+[[noreturn]] void failWith(const char* format, va_list args) {
     char message[1024];
-    va_list args;
-    va_start(args, format);
     vsnprintf(message, sizeof message, format, args);
-    va_end(args);
     holder = nullptr;  // a failure ends the check, held or not
     leaveFailure(message);
+}
+}  // namespace
+
+void judgeError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    failWith(format, args);
+}
+
+void ensure(bool condition, const char* format, ...) {
+    if (condition) return;
+    va_list args;
+    va_start(args, format);
+    failWith(format, args);
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "kernels.h"
-#include "text_file.h"
+#include "grammar.h"
 
 namespace frame {
 namespace windows {

@@ -35,7 +35,8 @@ def main():
             with open(source, "w") as f:
                 f.write(CHECK % call)
             done = subprocess.run([compiler, "-std=c++17", "-fsyntax-only", "-Wall", "-Wextra",
-                                   "-Wformat=2", "-Werror", "-I", frame, source],
+                                   "-Wformat=2", "-Werror", "-I", frame,
+                                   "-I", os.path.join(os.path.dirname(frame), "interfaces"), source],
                                   capture_output=True, text=True)
             if (done.returncode == 0) != builds:
                 problems.append("%s %s" % (call, "does not build: " + done.stderr[-400:]

@@ -1,0 +1,318 @@
+// Exact decimal arithmetic for the reals' tests: numbers in fixed point,
+// digits from 10^-1500 to 10^659, in limbs of nine digits. Only a test that
+// the double can't decide comes here, so plainness counts, not speed.
+#include "decimal.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+#include "text_file.h"
+
+namespace frame {
+namespace {
+
+constexpr long long lowest = -1500;            // the power of ten of the last digit held
+constexpr int limbDigits = 9;
+constexpr int limbCount = 240;                 // 2160 digits: up to 10^659
+constexpr long long highest = lowest + limbDigits * limbCount;  // the first power not held
+constexpr uint32_t limbBase = 1000000000;
+constexpr uint32_t powersOfTen[limbDigits] = {1,      10,      100,      1000,     10000,
+                                              100000, 1000000, 10000000, 100000000};
+
+struct Fixed {
+    bool negative;
+    uint32_t limb[limbCount];  // the lowest first
+};
+
+bool isZero(const Fixed& a) {
+    for (const uint32_t l : a.limb)
+        if (l != 0) return false;
+    return true;
+}
+
+int compareMagnitudes(const Fixed& a, const Fixed& b) {
+    for (int i = limbCount - 1; i >= 0; --i)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+int compare(const Fixed& a, const Fixed& b) {
+    const bool an = a.negative && !isZero(a), bn = b.negative && !isZero(b);
+    if (an != bn) return an ? -1 : 1;
+    const int m = compareMagnitudes(a, b);
+    return an ? -m : m;
+}
+
+// a + b (or a - b), signed. The sums here stay far below 10^659.
+Fixed add(const Fixed& a, const Fixed& b, bool subtract) {
+    const bool bNegative = b.negative != subtract;
+    Fixed r{};
+    if (a.negative == bNegative) {
+        uint32_t carry = 0;
+        for (int i = 0; i < limbCount; ++i) {
+            uint32_t s = a.limb[i] + b.limb[i] + carry;
+            carry = s >= limbBase;
+            r.limb[i] = carry ? s - limbBase : s;
+        }
+        r.negative = a.negative;
+        return r;
+    }
+    const bool aLarger = compareMagnitudes(a, b) >= 0;
+    const Fixed& big = aLarger ? a : b;
+    const Fixed& small = aLarger ? b : a;
+    uint32_t borrow = 0;
+    for (int i = 0; i < limbCount; ++i) {
+        const uint32_t take = small.limb[i] + borrow;
+        borrow = big.limb[i] < take;
+        r.limb[i] = borrow ? big.limb[i] + limbBase - take : big.limb[i] - take;
+    }
+    r.negative = aLarger ? a.negative : bNegative;
+    return r;
+}
+
+// The digits in fixed point. The digits below 10^lowest are cut off (*cut:
+// any of them not 0, or the sticky rest); false where the number reaches
+// 10^highest or beyond (its magnitude is then at least that).
+bool toFixed(const DecimalDigits& d, Fixed& out, bool* cut) {
+    out = Fixed{};
+    out.negative = d.negative;
+    *cut = d.sticky;
+    if (d.count == 0) return true;
+    if (d.point > highest) return false;
+    for (int i = 0; i < d.count; ++i) {
+        const long long position = d.point - 1 - i;
+        const unsigned digit = static_cast<unsigned>(d.digits[i] - '0');
+        if (position < lowest) {
+            *cut |= digit != 0;
+            continue;
+        }
+        const long long k = position - lowest;
+        out.limb[k / limbDigits] += digit * powersOfTen[k % limbDigits];
+    }
+    return true;
+}
+
+// The digits of a (the first significant one first) into buffer, as
+// DecimalDigits over it.
+DecimalDigits fromFixed(const Fixed& a, char* buffer) {
+    DecimalDigits d{buffer, limbDigits * limbCount, 0, false, a.negative, 0};
+    bool started = false;
+    for (int i = limbCount - 1; i >= 0; --i)
+        for (int k = limbDigits - 1; k >= 0; --k) {
+            const unsigned digit = a.limb[i] / powersOfTen[k] % 10;
+            if (!started && digit == 0) continue;
+            if (!started) d.point = lowest + static_cast<long long>(i) * limbDigits + k + 1;
+            started = true;
+            d.digits[d.count++] = static_cast<char>('0' + digit);
+        }
+    return d;
+}
+
+// |j| * r: the integers of their digits multiplied, the point placed after.
+DecimalDigits product(const DecimalDigits& j, const DecimalDigits& r, char* buffer, int room) {
+    unsigned sums[Real::most + 40] = {};
+    const int n = j.count + r.count;  // at most Real::most + 32 < room
+    for (int a = j.count - 1; a >= 0; --a)
+        for (int b = r.count - 1; b >= 0; --b)
+            sums[a + b + 1] += static_cast<unsigned>((j.digits[a] - '0') * (r.digits[b] - '0'));
+    for (int i = n - 1; i > 0; --i) {
+        sums[i - 1] += sums[i] / 10;
+        sums[i] %= 10;
+    }
+    DecimalDigits p{buffer, room, 0, false, false, j.point + r.point};
+    for (int i = 0; i < n; ++i) {
+        if (p.count == 0 && sums[i] == 0) {
+            --p.point;
+            continue;
+        }
+        p.digits[p.count++] = static_cast<char>('0' + sums[i]);
+    }
+    if (p.count == 0) p.point = 0;
+    return p;
+}
+
+// c in [lo, hi] (a null end: unbounded), c given as its fixed point (cut
+// toward zero) and whether anything was cut, or as too large to hold.
+bool inside(const DecimalDigits& c, const Fixed& held, bool cut, bool fits, const Fixed* lo,
+            const Fixed* hi) {
+    if (!fits) return c.negative ? lo == nullptr : hi == nullptr;
+    // c = held + s or held - s, s in [0, 10^lowest), s > 0 exactly when cut.
+    if (!c.negative) {
+        if (lo != nullptr && compare(held, *lo) < 0) return false;
+        if (hi != nullptr) {
+            const int h = compare(held, *hi);
+            if (h > 0 || (h == 0 && cut)) return false;
+        }
+        return true;
+    }
+    if (lo != nullptr) {
+        const int l = compare(held, *lo);
+        if (l < 0 || (l == 0 && cut)) return false;
+    }
+    return hi == nullptr || compare(held, *hi) <= 0;
+}
+
+}  // namespace
+
+void shortestDigits(double x, DecimalDigits& out) {
+    char text[64];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, x);
+    out.count = 0;
+    out.sticky = false;
+    out.negative = false;
+    out.point = 0;
+    const char* p = text;
+    if (*p == '-') {
+        out.negative = true;
+        ++p;
+    }
+    bool beforePoint = true;
+    for (; p != written.ptr && *p != 'e'; ++p) {
+        if (*p == '.')
+            beforePoint = false;
+        else
+            out.digit(static_cast<unsigned>(*p - '0'), beforePoint);
+    }
+    if (p != written.ptr) {  // 'e', a sign, digits
+        ++p;
+        const bool negative = *p == '-';
+        p += *p == '-' || *p == '+';
+        long long e = 0;
+        for (; p != written.ptr; ++p) e = e * 10 + (*p - '0');
+        out.scale(negative ? -e : e);
+    }
+    if (out.count == 0) out.point = 0;
+}
+
+DecimalDigits digitsOf(const Real& r) {
+    return DecimalDigits{const_cast<char*>(r.digits), Real::most, r.count, false, r.negative,
+                         static_cast<long long>(r.count) + r.exponent};
+}
+
+bool insideExactly(const DecimalDigits& c, const DecimalDigits* lo, const DecimalDigits* hi) {
+    static Fixed held, low, high;
+    bool cut, ignored;
+    const bool fits = toFixed(c, held, &cut);
+    if (lo != nullptr) toFixed(*lo, low, &ignored);
+    if (hi != nullptr) toFixed(*hi, high, &ignored);
+    return inside(c, held, cut, fits, lo != nullptr ? &low : nullptr,
+                  hi != nullptr ? &high : nullptr);
+}
+
+bool withinExactly(const DecimalDigits& c, const Real& j, const DecimalDigits* absolute,
+                   const DecimalDigits* relative) {
+    static Fixed held, jury, bound, part, low, high;
+    static char productDigits[Real::most + 40];
+    bool cut, ignored;
+    toFixed(digitsOf(j), jury, &ignored);
+    bound = Fixed{};
+    if (absolute != nullptr) toFixed(*absolute, bound, &ignored);
+    if (relative != nullptr) {
+        const DecimalDigits p = product(digitsOf(j), *relative, productDigits, sizeof productDigits);
+        toFixed(p, part, &ignored);
+        if (compareMagnitudes(part, bound) > 0) bound = part;
+    }
+    bound.negative = false;
+    low = add(jury, bound, true);
+    high = add(jury, bound, false);
+    const bool fits = toFixed(c, held, &cut);
+    return inside(c, held, cut, fits, &low, &high);
+}
+
+void formatDigits(const DecimalDigits& d, int most, char* out) {
+    int n = d.count;
+    while (n > 0 && d.digits[n - 1] == '0') --n;
+    if (n == 0) {
+        strcpy(out, d.negative ? "-0" : "0");
+        return;
+    }
+    char* o = out;
+    if (d.negative) *o++ = '-';
+    const bool cut = n > most || d.sticky;
+    const int shown = n < most ? n : most;
+    const long long point = d.point;
+    if (!cut && point > -6 && point <= 21) {
+        if (point <= 0) {
+            *o++ = '0';
+            *o++ = '.';
+            for (long long i = point; i < 0; ++i) *o++ = '0';
+            memcpy(o, d.digits, static_cast<size_t>(shown));
+            o += shown;
+        } else if (point >= shown) {
+            memcpy(o, d.digits, static_cast<size_t>(shown));
+            o += shown;
+            for (long long i = shown; i < point; ++i) *o++ = '0';
+        } else {
+            memcpy(o, d.digits, static_cast<size_t>(point));
+            o += point;
+            *o++ = '.';
+            memcpy(o, d.digits + point, static_cast<size_t>(shown - point));
+            o += shown - point;
+        }
+        *o = '\0';
+        return;
+    }
+    *o++ = d.digits[0];
+    if (shown > 1) {
+        *o++ = '.';
+        memcpy(o, d.digits + 1, static_cast<size_t>(shown - 1));
+        o += shown - 1;
+    }
+    if (cut) {
+        memcpy(o, "...", 3);
+        o += 3;
+    }
+    snprintf(o, 32, "e%+lld", point - 1);
+}
+
+double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
+    static Fixed held, jury;
+    static char digits[limbDigits * limbCount];
+    bool cut, ignored;
+    toFixed(digitsOf(j), jury, &ignored);
+    if (!toFixed(c, held, &cut)) {
+        strcpy(out, "more than 1e+659");
+        return 1e308 * 10;  // the double's infinity, as arithmetic makes it
+    }
+    Fixed difference = add(held, jury, true);
+    difference.negative = false;
+    DecimalDigits d = fromFixed(difference, digits);
+    if (d.count > 17) d.count = 17;  // cut, not rounded: shown as it is
+    formatDigits(d, 17, out);
+    bool finite;
+    return nearestDouble(d, &finite);
+}
+
+double nearestDouble(const DecimalDigits& d, bool* finite) {
+    *finite = true;
+    if (d.count == 0) return d.negative ? -0.0 : 0.0;
+    if (d.point > 400) {
+        *finite = false;
+        return d.negative ? -1e308 * 10 : 1e308 * 10;
+    }
+    if (d.point < -400) return d.negative ? -0.0 : 0.0;
+    // 780 digits and a sticky 1 decide the nearest double as all would.
+    char text[820] = "0.";
+    int n = 2;
+    const int kept = d.count < 780 ? d.count : 780;
+    memcpy(text + n, d.digits, static_cast<size_t>(kept));
+    n += kept;
+    bool rest = d.sticky;
+    for (int i = kept; i < d.count; ++i) rest |= d.digits[i] != '0';
+    if (rest) text[n++] = '1';
+    n += snprintf(text + n, sizeof text - static_cast<size_t>(n), "e%lld", d.point);
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(text, text + n, value);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (d.point > 0) {
+            *finite = false;
+            value = 1e308 * 10;
+        } else {
+            value = 0;
+        }
+    }
+    return d.negative ? -value : value;
+}
+
+}  // namespace frame

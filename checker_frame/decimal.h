@@ -1,0 +1,76 @@
+// Reals decided on the decimal digits written, never on a binary rounding:
+// a real's significant digits as they are read (in bounded memory, however
+// long its token), and the exact tests of a tolerance and of a range, used
+// where a test in double can't be sure. Internal to the frame.
+#pragma once
+
+#include <cstddef>
+
+struct Real;
+
+namespace frame {
+
+// A real's digits as read: value = 0.d1 d2 d3 ... * 10^point, with d1 the
+// first significant digit. The first `capacity` significant digits are
+// kept; sticky says whether any later digit is not 0. count 0: the value
+// is zero (whatever its sign).
+struct DecimalDigits {
+    char* digits;
+    int capacity;
+    int count;           // significant digits kept (trailing zeros among them)
+    bool sticky;         // a nonzero digit past those kept
+    bool negative;
+    long long point;     // see above; saturated far beyond any real's range
+
+    // Every digit of the number in order, and whether it stands before the
+    // point; zeros before the first significant one change only point.
+    void digit(unsigned d, bool beforePoint) {
+        if (count == 0 && d == 0) {
+            point -= !beforePoint;
+            return;
+        }
+        if (count < capacity)
+            digits[count++] = static_cast<char>('0' + d);
+        else
+            sticky |= d != 0;
+        point += beforePoint;
+    }
+    // The exponent written after the digits (saturated), once they are all in.
+    void scale(long long exponent) { point += exponent; }
+};
+
+// The most significant digits a contestant's real keeps: every digit that
+// can decide a test against a jury's real, a bound or a range end.
+constexpr int contestantDigits = 2200;
+
+// The shortest decimal that reads back as x (finite, as std::to_chars
+// writes it) into digits (capacity 32).
+void shortestDigits(double x, DecimalDigits& out);
+
+// Whether the real c lies within [lo, hi] (either may be a null pointer:
+// unbounded on that side), exactly. The ends' digits lie within
+// 10^-1500..10^640 (the callers' reals, bounds and products do).
+bool insideExactly(const DecimalDigits& c, const DecimalDigits* lo, const DecimalDigits* hi);
+
+// Whether |c - j| <= absolute or |c - j| <= relative * |j| exactly; a null
+// bound is not used (neither: c must equal j).
+bool withinExactly(const DecimalDigits& c, const Real& j, const DecimalDigits* absolute,
+                   const DecimalDigits* relative);
+
+// The real's digits as a reader reads them: at most `most` significant
+// digits, in plain notation where that is short, else with an exponent;
+// "..." where digits were left out. Into out (at least most + 32 bytes).
+void formatDigits(const DecimalDigits& d, int most, char* out);
+
+// |c - j| to 17 significant digits (a lower bound where c's digits go past
+// those kept), formatted as formatDigits does; its value as a double too.
+double absoluteError(const DecimalDigits& c, const Real& j, char* out);
+
+// A Real's digits seen as DecimalDigits (no copy).
+DecimalDigits digitsOf(const Real& r);
+
+// The nearest double to the digits (the kept ones and the sticky rest);
+// *finite false where it lies beyond the double's range.
+double nearestDouble(const DecimalDigits& d, bool* finite);
+
+}  // namespace frame

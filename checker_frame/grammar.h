@@ -1,0 +1,112 @@
+// The grammar every reader shares: which bytes separate tokens, how line
+// and token numbers are shown, and the strict integer's digits, scanned
+// eight bytes at once. Included by the kernels and the readers alike; not
+// part of the API a checker calls.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
+namespace frame {
+
+// Only these four separate tokens; every other byte, NUL included, is part
+// of a token. A table: one predictable branch per byte, however the
+// separators are mixed.
+struct SeparatorTable {
+    bool at[256] = {};
+    constexpr SeparatorTable() {
+        at[0x20] = at[0x0a] = at[0x09] = at[0x0d] = true;  // space, LF, tab, CR
+    }
+};
+inline constexpr SeparatorTable separators;
+inline bool isSeparator(unsigned char c) { return separators.at[c]; }
+
+// Line and token numbers stop at INT_MAX rather than overflow: an output of
+// 2 GiB of line feeds is the contestant's to write.
+inline int shownCount(long long n) { return n < INT_MAX ? static_cast<int>(n) : INT_MAX; }
+
+// The run of digits at p, eight bytes at once and without a branch on its
+// length: how many digits (0 to 8) and the number they make. Reads 8 bytes
+// at p. A byte is a digit when its low seven bits lie in '0'..'9' and its
+// high bit is clear.
+struct DigitRun {
+    int count;
+    uint64_t value;
+};
+
+// The number that the first count (1 to 8) bytes of w, digits, make: the
+// digits moved to the top by shift (8 * (8 - count)) bits, zeros before
+// them, then their low four bits (a digit's value) combined in pairs,
+// fours and eights.
+inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
+    uint64_t d = w << shift;
+    d = ((d & 0x0f0f0f0f0f0f0f0fULL) * 2561) >> 8;
+    d = ((d & 0x00ff00ff00ff00ffULL) * 6553601) >> 16;
+    return ((d & 0x0000ffff0000ffffULL) * 42949672960001ULL) >> 32;
+}
+inline uint64_t digitsValue(uint64_t w, int count) {
+    return shiftedDigitsValue(w, static_cast<unsigned>(64 - 8 * count));
+}
+inline DigitRun digitRun(const unsigned char* p) {
+    uint64_t w;
+    memcpy(&w, p, sizeof w);
+    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
+    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
+                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
+                               0x8080808080808080ULL;
+    const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
+    return {count, count == 0 ? 0 : digitsValue(w, count)};
+}
+
+struct IntScan {
+    const unsigned char* stop;  // the first byte not taken
+    long long value;
+    bool wellFormed;            // the bytes up to stop are one strict integer
+};
+
+// Strict integer syntax: an optional '-', then at least one digit, no
+// leading zero (0 only as the token "0"), magnitude at most 2147483647, or
+// 2147483648 after '-'. Takes at most 11 bytes ('-' and ten digits), so p
+// needs 12 readable bytes or a non-digit within them.
+inline IntScan scanInt(const unsigned char* p) {
+    const unsigned char* const start = p;
+    const bool negative = *p == '-';
+    p += negative;
+    const unsigned char* const digits = p;
+    const DigitRun run = digitRun(p);
+    p += run.count;
+    long long magnitude = static_cast<long long>(run.value);
+    unsigned digit;
+    while (p - start < 11 && (digit = *p - static_cast<unsigned>('0')) <= 9) {
+        magnitude = magnitude * 10 + digit;
+        ++p;
+    }
+    const long long count = p - digits;
+    // Bitwise, not short-circuit: no branch on the digit's value, which in
+    // an output of random 0/1 values could not be predicted.
+    const bool wellFormed = (count > 0) & ((*digits != '0') | ((count == 1) & !negative)) &
+                            (magnitude <= 2147483647LL + negative);
+    return {p, negative ? -magnitude : magnitude, wellFormed};
+}
+
+// The strict integer of 64 bits, readInt's grammar over a whole token of
+// length bytes: an optional '-', digits, no leading zero (0 only as the
+// token "0"), from -2^63 to 2^63 - 1. False for anything else.
+inline bool scanLong(const unsigned char* p, size_t length, long long* value) {
+    const bool negative = length > 0 && *p == '-';
+    const unsigned char* digits = p + negative;
+    const size_t count = length - negative;
+    if (count == 0 || count > 19 || (*digits == '0' && (count > 1 || negative))) return false;
+    unsigned long long magnitude = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned digit = digits[i] - static_cast<unsigned>('0');
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;  // 19 digits: below 10^19 < 2^64
+    }
+    if (magnitude > 9223372036854775807ULL + negative) return false;
+    *value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+    return true;
+}
+
+}  // namespace frame

@@ -1,0 +1,244 @@
+// The contestant's reals: the strict grammar, read in one pass over the
+// token however long it is (its significant digits kept as far as any
+// test can need them), then a range or a tolerance decided in double where
+// that is sure, and exactly on the decimal digits where it is not.
+#include <charconv>
+#include <cmath>
+
+#include "decimal.h"
+#include "frame_internal.h"
+#include "text_file.h"
+
+namespace {
+
+char realDigits[frame::contestantDigits];
+
+enum RealState { start, afterMinus, integer, zero, afterPoint, fraction, afterE, afterSign,
+                 exponentDigits, malformedReal };
+
+struct RealScan {
+    frame::DecimalDigits d;
+    RealState state;
+    long long decimals;
+    long long exponent;
+    bool exponentNegative;
+    bool hasExponent;
+    int pieces;
+    const unsigned char* first;  // the first piece, in the block: the token itself if it is whole
+    size_t firstLength;
+    int shownLength;
+    char shown[100];  // the token's first 99 bytes, for a message
+};
+
+bool realPiece(void* context, const unsigned char* p, size_t n) {
+    RealScan& s = *static_cast<RealScan*>(context);
+    if (s.pieces++ == 0) {
+        s.first = p;
+        s.firstLength = n;
+    }
+    const size_t room = static_cast<size_t>(99 - s.shownLength);
+    const size_t copied = n < room ? n : room;
+    memcpy(s.shown + s.shownLength, p, copied);
+    s.shownLength += static_cast<int>(copied);
+    for (size_t i = 0; i < n && s.state != malformedReal; ++i) {
+        const unsigned c = p[i];
+        const unsigned digit = c - static_cast<unsigned>('0');
+        switch (s.state) {
+        case start:
+            if (c == '-') {
+                s.d.negative = true;
+                s.state = afterMinus;
+                break;
+            }
+            [[fallthrough]];
+        case afterMinus:
+            s.state = digit == 0 ? zero : digit <= 9 ? integer : malformedReal;
+            if (digit <= 9) s.d.digit(digit, true);
+            break;
+        case integer:
+            if (digit <= 9) {
+                s.d.digit(digit, true);
+                break;
+            }
+            [[fallthrough]];
+        case zero:
+            s.state = c == '.' ? afterPoint : (c == 'e' || c == 'E') ? afterE : malformedReal;
+            break;
+        case afterPoint:
+        case fraction:
+            if (digit <= 9) {
+                s.d.digit(digit, false);
+                s.decimals += s.decimals < LLONG_MAX;
+                s.state = fraction;
+            } else {
+                s.state = s.state == fraction && (c == 'e' || c == 'E') ? afterE : malformedReal;
+            }
+            break;
+        case afterE:
+            s.hasExponent = true;
+            if (c == '-' || c == '+') {
+                s.exponentNegative = c == '-';
+                s.state = afterSign;
+                break;
+            }
+            [[fallthrough]];
+        case afterSign:
+        case exponentDigits:
+            s.hasExponent = true;
+            if (digit > 9) {
+                s.state = malformedReal;
+                break;
+            }
+            // Saturated far past any real's range: the value's place stays
+            // beyond every bound.
+            if (s.exponent < 1000000000000000LL) s.exponent = s.exponent * 10 + digit;
+            s.state = exponentDigits;
+            break;
+        case malformedReal:
+            break;
+        }
+    }
+    // A malformed token is read on only as far as its message shows it.
+    return s.state != malformedReal || s.shownLength < 99;
+}
+
+void formatText(const RealFormat& f, char* out, size_t size) {
+    if (f.minDecimals == f.maxDecimals)
+        snprintf(out, size, "Real with %d decimals", f.minDecimals);
+    else if (f.maxDecimals == INT_MAX)
+        snprintf(out, size, "Real with at least %d decimals", f.minDecimals);
+    else
+        snprintf(out, size, "Real with %d to %d decimals", f.minDecimals, f.maxDecimals);
+}
+
+void boundText(double x, char* out) {
+    const std::to_chars_result r = std::to_chars(out, out + 40, x);
+    *r.ptr = '\0';
+}
+
+}  // namespace
+
+double TextFile::readReal(double lo, double hi, RealFormat format) {
+    return readRealToken(nullptr, 0, 0, lo, hi, format);
+}
+
+double TextFile::readRealNear(const Real& jury, double absolute, double relative,
+                              RealFormat format) {
+    return readRealToken(&jury, absolute, relative, -HUGE_VAL, HUGE_VAL, format);
+}
+
+double TextFile::readRealToken(const Real* jury, double absolute, double relative, double lo,
+                               double hi, const RealFormat& format) {
+    RealScan s;
+    s.d = frame::DecimalDigits{realDigits, frame::contestantDigits, 0, false, false, 0};
+    s.state = start;
+    s.decimals = s.exponent = 0;
+    s.exponentNegative = s.hasExponent = false;
+    s.pieces = s.shownLength = 0;
+    s.first = nullptr;
+    s.firstLength = 0;
+    if (streamToken(realPiece, &s) == -1) err("Real", "EOF");
+    s.shown[s.shownLength] = '\0';
+    if (s.state != integer && s.state != zero && s.state != fraction && s.state != exponentDigits)
+        err("Real", s.shown);
+    if (s.hasExponent && !format.exponent) err("Real without an exponent", s.shown);
+    if (s.decimals < format.minDecimals || s.decimals > format.maxDecimals) {
+        char text[100];
+        formatText(format, text, sizeof text);
+        err(text, s.shown);
+    }
+    s.d.scale(s.exponentNegative ? -s.exponent : s.exponent);
+    if (s.d.count == 0) s.d.point = 0;
+
+    // The nearest double: from the token itself where it came whole.
+    double value = 0;
+    const bool whole = s.pieces == 1 &&
+                       std::from_chars(reinterpret_cast<const char*>(s.first),
+                                       reinterpret_cast<const char*>(s.first + s.firstLength), value)
+                               .ec == std::errc();
+    if (!whole) {
+        bool finite;  // beyond the double's range: infinite, outside every finite bound
+        value = frame::nearestDouble(s.d, &finite);
+    }
+
+    if (jury == nullptr) {
+        // value is c's nearest double, so c is on the same side of a
+        // bound's shortest decimal as value is of the bound, unless they
+        // are equal: then the digits decide.
+        frame::DecimalDigits low, high;
+        char lowDigits[32], highDigits[32];
+        low.digits = lowDigits;
+        high.digits = highDigits;
+        low.capacity = high.capacity = 32;
+        const bool lowSure = value != lo || std::isinf(lo);
+        const bool highSure = value != hi || std::isinf(hi);
+        bool in = value >= lo && value <= hi && !std::isnan(value);
+        if (!lowSure || !highSure) {
+            if (!lowSure) frame::shortestDigits(lo, low);
+            if (!highSure) frame::shortestDigits(hi, high);
+            in = frame::insideExactly(s.d, lowSure ? nullptr : &low, highSure ? nullptr : &high) &&
+                 (lowSure ? value >= lo : true) && (highSure ? value <= hi : true);
+        }
+        if (!in) {
+            char range[100], l[40], h[40];
+            boundText(lo, l);
+            boundText(hi, h);
+            snprintf(range, sizeof range, "Real[%s,%s]", l, h);
+            err(range, s.shown, Rejection::wrong);
+        }
+        return value;
+    }
+
+    // The tolerance: sure in double away from the bound (each operation's
+    // error is far below the margin, on any FPU), exact near it.
+    const bool useAbsolute = absolute > 0, useRelative = relative > 0;
+    const double j = jury->value;
+    const double bound = std::fmax(useAbsolute ? absolute : 0, useRelative ? relative * std::fabs(j) : 0);
+    const double difference = std::fabs(value - j);
+    const double margin = 1e-12 * (std::fabs(value) + std::fabs(j) + bound) + 1e-290;
+    bool near;
+    if (difference + margin < bound) {
+        near = true;
+    } else if (difference - margin > bound) {
+        near = false;
+    } else if (std::isinf(absolute) || (std::isinf(relative) && jury->count > 0)) {
+        near = true;  // an infinite bound holds every finite value
+    } else {
+        frame::DecimalDigits a, r;
+        char aDigits[32], rDigits[32];
+        a.digits = aDigits;
+        r.digits = rDigits;
+        a.capacity = r.capacity = 32;
+        if (useAbsolute) frame::shortestDigits(absolute, a);
+        if (useRelative) frame::shortestDigits(relative, r);
+        near = frame::withinExactly(s.d, *jury, useAbsolute ? &a : nullptr,
+                                    useRelative ? &r : nullptr);
+    }
+    if (near) return value;
+
+    // The rejection: both values, both errors, the bounds.
+    static char expected[300], read[300];
+    char juryText[80], error[64], a[40], r[40];
+    frame::formatDigits(frame::digitsOf(*jury), 40, juryText);
+    const double absoluteError = frame::absoluteError(s.d, *jury, error);
+    boundText(absolute, a);
+    boundText(relative, r);
+    if (useAbsolute && useRelative)
+        snprintf(expected, sizeof expected,
+                 "%s (absolute error at most %s or relative error at most %s)", juryText, a, r);
+    else if (useAbsolute)
+        snprintf(expected, sizeof expected, "%s (absolute error at most %s)", juryText, a);
+    else if (useRelative)
+        snprintf(expected, sizeof expected, "%s (relative error at most %s)", juryText, r);
+    else
+        snprintf(expected, sizeof expected, "%s", juryText);
+    if (jury->count > 0) {
+        char relativeError[40];
+        boundText(absoluteError / std::fabs(j), relativeError);
+        snprintf(read, sizeof read, "%s (absolute error %s, relative error %s)", s.shown, error,
+                 relativeError);
+    } else {
+        snprintf(read, sizeof read, "%s (absolute error %s)", s.shown, error);
+    }
+    err(expected, read, Rejection::wrong);
+}
