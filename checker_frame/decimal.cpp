@@ -232,7 +232,7 @@ void formatDigits(const DecimalDigits& d, int most, char* out) {
     const bool cut = n > most || d.sticky;
     const int shown = n < most ? n : most;
     const long long point = d.point;
-    if (!cut && point > -6 && point <= 21) {
+    if (point > -6 && point <= 21 && (!cut || point <= shown)) {
         if (point <= 0) {
             *o++ = '0';
             *o++ = '.';
@@ -250,7 +250,7 @@ void formatDigits(const DecimalDigits& d, int most, char* out) {
             memcpy(o, d.digits + point, static_cast<size_t>(shown - point));
             o += shown - point;
         }
-        *o = '\0';
+        strcpy(o, cut ? "..." : "");
         return;
     }
     *o++ = d.digits[0];
@@ -259,11 +259,7 @@ void formatDigits(const DecimalDigits& d, int most, char* out) {
         memcpy(o, d.digits + 1, static_cast<size_t>(shown - 1));
         o += shown - 1;
     }
-    if (cut) {
-        memcpy(o, "...", 3);
-        o += 3;
-    }
-    snprintf(o, 32, "e%+lld", point - 1);
+    snprintf(o, 32, "e%+lld%s", point - 1, cut ? "..." : "");
 }
 
 double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
@@ -278,7 +274,9 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
     Fixed difference = add(held, jury, true);
     difference.negative = false;
     DecimalDigits d = fromFixed(difference, digits);
-    if (d.count > 17) d.count = 17;  // cut, not rounded: shown as it is
+    d.sticky = cut;  // c's digits past those held: the error is a little more
+    for (int i = 17; i < d.count; ++i) d.sticky |= d.digits[i] != '0';
+    if (d.count > 17) d.count = 17;  // cut, not rounded: "..." says so
     formatDigits(d, 17, out);
     bool finite;
     return nearestDouble(d, &finite);

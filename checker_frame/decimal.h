@@ -59,7 +59,7 @@ bool withinExactly(const DecimalDigits& c, const Real& j, const DecimalDigits* a
 
 // The real's digits as a reader reads them: at most `most` significant
 // digits, in plain notation where that is short, else with an exponent;
-// "..." where digits were left out. Into out (at least most + 32 bytes).
+// "..." after it where digits were left out. Into out (at least most + 32 bytes).
 void formatDigits(const DecimalDigits& d, int most, char* out);
 
 // |c - j| to 17 significant digits (a lower bound where c's digits go past

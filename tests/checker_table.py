@@ -77,7 +77,7 @@ class Case:
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
                  dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None,
-                 called=None):
+                 called=None, kind=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -120,6 +120,10 @@ class Case:
         self.windows_only = windows_only
         # More of the program's environment: NAME -> value.
         self.env = env or {}
+        # A rejection's kind where the row says it ("malformed": the
+        # output's form; "wrong": the answer), for the interfaces that tell
+        # them apart; None: as malformed() reads it from the text.
+        self.kind = kind
 
 
 class Sample:
@@ -339,7 +343,8 @@ def for_interface(case):
     elif accepted:
         table.accepted(mapped, case)
     elif rejected:
-        table.rejected(mapped, case, malformed(case.stdout))
+        table.rejected(mapped, case, malformed(case.stdout) if case.kind is None
+                       else case.kind == "malformed")
     else:
         message = case.stderr
         if case.stderr.startswith(b"can't open: "):

@@ -1,0 +1,327 @@
+"""The kinds of answer beyond 32-bit integers, through kinds_judge (its test
+input names the calls; it traces what each returned): 64-bit integers,
+reals in a range or held to the jury's within a tolerance (decided on the
+decimal digits: the model here is exact arithmetic on fractions), words,
+lines and whole tokens, and the trusted twins of each."""
+import random
+import struct
+from fractions import Fraction
+
+from checker_table import Case, reader_rejection, rejection
+
+K = "kinds_judge"
+MALFORMED, WRONG = "malformed", "wrong"
+
+
+def hexd(x):
+    return b"%016x" % struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def traced(name, script, output, trace, answer=b"", line=1, **kw):
+    """A run of the calls to its end: the trace of what they returned."""
+    return Case(name, K, input=script + b" end\n", output=output, answer=answer,
+                stdout=rejection("ERROR", line, b"trace:" + trace), status=1, kind=WRONG, **kw)
+
+
+def rejected(name, script, output, token, expected, read, kind, answer=b"", line=1, **kw):
+    """A call's own rejection, of the kind said."""
+    return Case(name, K, input=script + b" end\n", output=output, answer=answer,
+                stdout=reader_rejection("ERROR", line, token, expected, read), status=1,
+                kind=kind, **kw)
+
+
+def failed(name, script, answer, message, output=b""):
+    """Broken trusted data, or a trusted read of the contestant's output."""
+    return Case(name, K, input=script + b" end\n", output=output, answer=answer,
+                stderr=message + b"\n", status=3)
+
+
+MAX, MIN = 2**63 - 1, -2**63
+LONG_ALL = b"long %d %d" % (MIN, MAX)
+cases = []
+
+# 64-bit integers: the whole range read, one past each end malformed, a
+# range's ends both sides, and the fast path's sixteen digits at its edges.
+for text in [b"0", b"7", b"-7", b"%d" % MAX, b"%d" % MIN, b"1234567812345678",
+             b"123456781234567", b"12345678123456789", b"99999999", b"100000000",
+             b"-1234567812345678", b"200000000000000"]:
+    cases.append(traced("long reads %s" % text.decode(), LONG_ALL, text + b"\n", b" " + text))
+for text in [b"%d" % (MAX + 1), b"%d" % (MIN - 1), b"-0", b"00", b"+1", b"1a", b"-", b"",
+             b"99999999999999999999", b"18446744073709551616", b"012345678912345678",
+             b"1.0", b"1e5", b"1234567812345678a", b"12345678123456789x"]:
+    if text:
+        cases.append(rejected("long rejects %r" % text, LONG_ALL, b" " + text + b"\n", 1,
+                              b"Long", text, MALFORMED))
+# At the end, the line is the last token's, as readInt's (here none: 1).
+cases.append(rejected("long at the end of the output", LONG_ALL, b"\n\n", 0, b"Long", b"EOF",
+                      MALFORMED))
+for lo, hi, text, inside in [(5, 10, b"5", True), (5, 10, b"4", False), (5, 10, b"10", True),
+                             (5, 10, b"11", False), (-2**40, -2**40, b"-1099511627776", True),
+                             (-2**40, -2**40, b"-1099511627775", False),
+                             (MIN, MIN, b"%d" % MIN, True), (MAX, MAX, b"%d" % (MAX - 1), False),
+                             (0, 10**16, b"10000000000000000", True),
+                             (0, 10**16 - 1, b"10000000000000000", False)]:
+    script = b"long %d %d" % (lo, hi)
+    if inside:
+        cases.append(traced("long in [%d,%d]: %s" % (lo, hi, text.decode()), script, text, b" " + text))
+    else:
+        cases.append(rejected("long outside [%d,%d]: %s" % (lo, hi, text.decode()), script, text, 1,
+                              b"Long[%d,%d]" % (lo, hi), text, WRONG))
+# In bulk: each value's line and token in the rejection.
+cases.append(traced("longs in bulk", b"longs -5 %d 4" % MAX, b"1 -5\n%d\n\n0\n" % MAX,
+                    b" 1 -5 %d 0" % MAX, line=4))
+cases.append(rejected("longs: the third out of range", b"longs 0 9 4", b"1 2\n10 3", 3,
+                      b"Long[0,9]", b"10", WRONG, line=2))
+
+# Reals: the grammar (expected Real), both the forms printf and streams write.
+REAL_ALL = b"real -1e308 1e308 0 2147483647 1"
+for text in [b"0", b"-0", b"0.5", b"-0.000000", b"1e-07", b"1e+10", b"1E5", b"12.25e-3",
+             b"123456789.123456789", b"0.0", b"-0.0", b"1e0", b"5e-324", b"1e-400",
+             b"2.2250738585072011e-308", b"1" + b"0" * 300, b"0." + b"0" * 5000 + b"1"]:
+    value = float(text)
+    cases.append(traced("real reads %s" % text[:40].decode(), REAL_ALL, text + b"\n",
+                        b" " + hexd(value)))
+for text in [b"+1", b"1.", b".5", b"-.5", b"01", b"-01.5", b"00.5", b"1e", b"1e+", b"1e-",
+             b"1.e5", b"nan", b"inf", b"-inf", b"0x1p3", b"1,5", b"1.5.2", b"--1", b"-",
+             b"1e5.0", b"1ee5", b"\xef\xbb\xbf1", b"1.5\x00", b"Infinity"]:
+    # The read text is the token up to a NUL, as every reader's.
+    cases.append(rejected("real rejects %r" % text, REAL_ALL, text + b"\n", 1, b"Real",
+                          text.split(b"\x00")[0], MALFORMED))
+cases.append(rejected("real at the end of the output", REAL_ALL, b"", 0, b"Real", b"EOF", MALFORMED))
+cases.append(rejected("a malformed real shows its first 99 bytes", REAL_ALL, b"1" * 200 + b"x", 1,
+                      b"Real", b"1" * 99, MALFORMED))
+# The range, decided on the digits: the bounds are the shortest decimals of
+# the doubles given, so 0.1 is exactly 1/10.
+for lo, hi, text, inside in [(b"0.1", b"0.2", b"0.1", True), (b"0.1", b"0.2", b"0.09999999999999999999", False),
+                             (b"0.1", b"0.2", b"0.2", True), (b"0.1", b"0.2", b"0.20000000000000000001", False),
+                             (b"0.1", b"0.2", b"0.10000000000000000001", True),
+                             (b"-1", b"1", b"-1.0000000000000000000000001", False),
+                             (b"-1", b"1", b"-0.9999999999999999999999999", True),
+                             (b"0", b"1e308", b"1e309", False), (b"0", b"1e308", b"-1e-400", False),
+                             (b"0", b"1e308", b"-0.0", True), (b"0", b"0", b"0e99999999999", True)]:
+    script = b"real %s %s 0 2147483647 1" % (lo, hi)
+    name = "real %s in [%s,%s]" % (text[:30].decode(), lo.decode(), hi.decode())
+    if inside:
+        cases.append(traced(name, script, text, b" " + hexd(float(text))))
+    else:
+        shown = [repr(float(b)).replace(".0e", "e").replace("e+", "e+").encode() for b in (lo, hi)]
+        cases.append(rejected(name, script, text, 1, b"Real[%s,%s]" % tuple(
+            s[:-2] if s.endswith(b".0") else s for s in shown), text, WRONG))
+# The stricter forms in one options value.
+for fmt, text, expected in [(b"2 2 1", b"1.25", None), (b"2 2 1", b"1.2", b"Real with 2 decimals"),
+                            (b"2 2 1", b"1.250", b"Real with 2 decimals"),
+                            (b"0 0 1", b"3", None), (b"0 0 1", b"3.0", b"Real with 0 decimals"),
+                            (b"1 3 1", b"3.000", None), (b"1 3 1", b"3", b"Real with 1 to 3 decimals"),
+                            (b"1 2147483647 1", b"3", b"Real with at least 1 decimals"),
+                            (b"0 2147483647 0", b"1e5", b"Real without an exponent"),
+                            (b"0 2147483647 0", b"100000", None)]:
+    script = b"real -1e308 1e308 " + fmt
+    if expected is None:
+        cases.append(traced("real form %s: %s" % (fmt.decode(), text.decode()), script, text,
+                            b" " + hexd(float(text))))
+    else:
+        cases.append(rejected("real form %s: %s" % (fmt.decode(), text.decode()), script, text, 1,
+                              expected, text, MALFORMED))
+
+
+# The tolerance: exactly at each bound and one unit of the last digit past
+# it, with the jury's value 0, tiny and huge, in both directions.
+def near(name, absolute, relative, jury, text, accepted, message=None):
+    script = b"near %s %s 0 2147483647 1" % (absolute, relative)
+    if accepted:
+        return traced(name, script, text, b" " + hexd(float(text)), answer=jury)
+    expected, read = message
+    return rejected(name, script, text, 1, expected, read, WRONG, answer=jury)
+
+
+cases += [
+    near("1.000001 against 1 at absolute 1e-6", b"1e-6", b"0", b"1", b"1.000001", True),
+    near("0.999999 against 1 at absolute 1e-6", b"1e-6", b"0", b"1", b"0.999999", True),
+    near("1.0000010000000001 against 1 at absolute 1e-6", b"1e-6", b"0", b"1", b"1.0000010000000001",
+         False, (b"1 (absolute error at most 1e-06)",
+                 b"1.0000010000000001 (absolute error 0.0000010000000001, relative error 1.0000000001e-06)")),
+    near("0.9999989999999999 against 1 at absolute 1e-6", b"1e-6", b"0", b"1", b"0.9999989999999999",
+         False, (b"1 (absolute error at most 1e-06)",
+                 b"0.9999989999999999 (absolute error 0.0000010000000001, relative error 1.0000000001e-06)")),
+    near("relative only: 0 against 0", b"0", b"1e-9", b"0", b"0", True),
+    near("relative only: -0.0 against 0", b"0", b"1e-9", b"0.0", b"-0.0", True),
+    near("relative only: 1e-300 against 0", b"0", b"1e-9", b"0", b"1e-300", False,
+         (b"0 (relative error at most 1e-09)", b"1e-300 (absolute error 1e-300)")),
+    near("no bound: the same value written otherwise", b"0", b"0", b"2.5", b"25e-1", True),
+    near("no bound: one digit more", b"0", b"0", b"2.5", b"2.5000000000000000000001", False,
+         (b"2.5", b"2.5000000000000000000001 (absolute error 1e-22, relative error 4.0000000000000004e-23)")),
+    near("relative at a huge jury value", b"0", b"1e-6", b"1e300", b"1.000001e300", True),
+    near("relative at a huge jury value, one unit past", b"0", b"1e-6", b"1e300", b"1.0000010000000001e300",
+         False, (b"1e+300 (relative error at most 1e-06)",
+                 b"1.0000010000000001e300 (absolute error 1.0000000001e+294, relative error 1.0000000001e-06)")),
+    near("absolute at a tiny jury value", b"1e-300", b"0", b"1e-300", b"2e-300", True),
+    near("a token of 10000 digits at the bound", b"1e-6", b"0", b"1", b"1.000001" + b"0" * 10000, True),
+    near("a token of 10000 digits one past", b"1e-6", b"0", b"1", b"1.000001" + b"0" * 10000 + b"1",
+         False, (b"1 (absolute error at most 1e-06)",
+                 b"1.000001" + b"0" * 91 + b" (absolute error 0.000001..., relative error 1e-06)")),
+    near("either bound suffices", b"1e-9", b"1e-3", b"1000", b"1001", True),
+    near("a jury's real of 50 decimals as printf writes them", b"0", b"0",
+         b"0.10000000000000000555111512312578270211815834045410", b"0.1000000000000000055511151231257827021181583404541", True),
+    near("1e400 against a huge jury value", b"1e-6", b"1e-6", b"1e308", b"1e400", False,
+         (b"1e+308 (absolute error at most 1e-06 or relative error at most 1e-06)",
+          b"1e400 (absolute error 9.9999999999999999e+399..., relative error inf)")),
+    near("1e-99999999999 against 0 at absolute 1e-300", b"1e-300", b"0", b"0", b"1e-99999999999", True),
+]
+
+# Random boundaries against the exact model: the jury's value, a bound, and
+# a contestant's value at it, one unit of its last digit inside or outside.
+rng = random.Random(36)
+for i in range(300):
+    digits = rng.randint(1, 25)
+    mantissa = rng.randint(0, 10**digits - 1)
+    jury = Fraction(mantissa, 10**rng.randint(0, 30)) * (-1 if rng.random() < 0.3 else 1)
+    if rng.random() < 0.1:
+        jury = Fraction(0)
+    absolute = b"1e-%d" % rng.randint(0, 12) if rng.random() < 0.7 else b"0"
+    relative = b"1e-%d" % rng.randint(0, 12) if rng.random() < 0.6 else b"0"
+    bound = max(Fraction(repr(float(absolute))), Fraction(repr(float(relative))) * abs(jury))
+    unit = Fraction(1, 10**rng.randint(20, 60))
+    c = jury + bound * rng.choice([-1, 1]) + unit * rng.choice([-1, 0, 0, 1])
+    scale = 10**90
+    whole, rest = divmod(abs(c) * scale, 1)
+    assert rest == 0
+    text = (b"-" if c < 0 else b"") + (b"%d" % (whole // scale)) + b"." + (b"%090d" % (whole % scale))
+    jtext = (b"-" if jury < 0 else b"") + b"%d" % (abs(jury).numerator * 10**30 // abs(jury).denominator) + b"e-30"
+    ok = abs(c - jury) <= bound
+    cases.append(Case("tolerance at random %d" % i, K, input=b"held %s %s end\n" % (absolute, relative),
+                      output=text + b"\n", answer=jtext,
+                      stdout=rejection("ERROR", 1, b"trace: " + (b"ok " + hexd(float(text)) if ok else b"no")),
+                      status=1, kind=WRONG))
+
+# Words: whole, in place, compared exactly or with A-Z folded only.
+cases += [
+    traced("word", b"word 10", b"  hello\n", b" [hello]5"),
+    traced("word of capacity - 1 bytes", b"word 6", b"hello", b" [hello]5"),
+    rejected("word one byte past the capacity", b"word 5", b"hello", 1, b"Word of at most 4 bytes",
+             b"hello", MALFORMED),
+    rejected("word of 1 MiB against a small capacity", b"word 5", b"a" * (1 << 20), 1,
+             b"Word of at most 4 bytes", b"a" * 99, MALFORMED),
+    rejected("word at the end", b"word 5", b" \n", 0, b"Word", b"EOF", MALFORMED),
+    traced("expect YES", b"expect YES exact", b"YES\n", b" ="),
+    rejected("expect YES, read yes", b"expect YES exact", b"yes\n", 1, b"YES", b"yes", WRONG),
+    traced("expect YES in any case: yEs", b"expect YES any", b"yEs\n", b" ="),
+    rejected("expect YES: YESS", b"expect YES any", b"YESS\n", 1, b"YES", b"YESS", WRONG),
+    rejected("expect YES: YE", b"expect YES any", b"YE\n", 1, b"YES", b"YE", WRONG),
+    rejected("expect YES: 10 MiB token", b"expect YES any", b"YES" * (10 << 20), 1, b"YES",
+             (b"YES" * 33), WRONG, max_rss_kib=4096),
+    # Only A-Z fold: a byte 0x20 away that is no letter stays itself.
+    rejected("expect [ in any case: {", b"expect [ any", b"{\n", 1, b"[", b"{", WRONG),
+    rejected("expect @ in any case: `", b"expect @ any", b"`\n", 1, b"@", b"`", WRONG),
+    rejected("expect a\\xc9 in any case: a\\xe9", b"expect a\xc9 any", b"a\xe9\n", 1, b"a\xc9",
+             b"a\xe9", WRONG),
+    traced("choice: NO", b"choice any 2 YES NO", b"no\n", b" #1"),
+    traced("choice: YES", b"choice exact 2 YES NO", b"YES\n", b" #0"),
+    traced("choice: a prefix of another", b"choice exact 3 A AB ABC", b"AB\n", b" #1"),
+    rejected("choice: neither", b"choice any 2 YES NO", b"MAYBE\n", 1, b"YES|NO", b"MAYBE", MALFORMED),
+    rejected("choice: at the end", b"choice any 2 YES NO", b"", 0, b"YES|NO", b"EOF", MALFORMED),
+    rejected("choice: a NUL inside", b"choice exact 2 YES NO", b"YE\x00S\n", 1, b"YES|NO", b"YE",
+             MALFORMED),
+]
+
+# Lines: the rest of the current line; after a token, past the one
+# separator that ended it (CR LF together), a CR before LF dropped.
+LINE_RULES = [
+    (b"line 100", b"hello world\n", b" [hello world]11", 1),
+    (b"line 100", b"hello world\r\n", b" [hello world]11", 1),
+    (b"line 100", b"hello world", b" [hello world]11", 1),
+    (b"line 100", b"a\r\rb\r\n", b" [a\r\rb]4", 1),
+    (b"line 100 line 100", b"\nx\n", b" []0 [x]1", 2),
+    (b"int 0 9 line 100", b"5\nnext line\n", b" 5 [next line]9", 2),
+    (b"int 0 9 line 100", b"5\r\nnext line\n", b" 5 [next line]9", 2),
+    (b"int 0 9 line 100", b"5 rest  of it\n", b" 5 [rest  of it]11", 1),
+    (b"int 0 9 line 100", b"5\n\nafter a blank\n", b" 5 []0", 2),
+    (b"long 0 9 line 100 line 100", b"5\n\nafter a blank\n", b" 5 []0 [after a blank]13", 3),
+    (b"word 9 line 100", b"ab\r\ncd\r\n", b" [ab]2 [cd]2", 2),
+    (b"line 6", b"hello\r\n", b" [hello]5", 1),
+]
+for script, output, trace, line in LINE_RULES:
+    cases.append(traced("line: %r after %s" % (output[:20], script.decode()), script, output, trace,
+                        line=line, variants=False))
+cases += [
+    rejected("line one byte past the capacity", b"line 6", b"hello!\n", 1, b"Line of at most 5 bytes",
+             b"hello!", MALFORMED, variants=False),
+    rejected("line at the end", b"int 0 9 line 10", b"5\n", 1, b"Line", b"EOF", MALFORMED,
+             variants=False),
+    rejected("a line of 10 MiB against a small room", b"line 10", b"x" * (10 << 20) + b"\n", 1,
+             b"Line of at most 9 bytes", b"x" * 99, MALFORMED, variants=False, max_rss_kib=4096),
+    # The CR that ended a token as the last byte of the block before.
+    traced("line after a token's CR at a block's end", b"int 0 9 line 100",
+           b" " * 65534 + b"5\r\nnext\n", b" 5 [next]4", line=2, variants=False),
+]
+
+# Whole tokens: the length overload counts the token whole, its rest consumed.
+cases += [
+    traced("token of 150 bytes, whole", b"token 100 token 100", b"1" * 150 + b" 7",
+           b" 0:[" + b"1" * 99 + b"]150 0:[7]1"),
+    traced("token of exactly capacity - 1", b"token 4 token 4", b"abc\ndef", b" 0:[abc]3 0:[def]3", line=2),
+    traced("token one past capacity - 1", b"token 4 token 4", b"abcd\nef", b" 0:[abc]4 0:[ef]2", line=2),
+    traced("token at the end", b"token 4", b"", b" -1:[]0"),
+]
+
+# The trusted twins: what "%lld", "%lf", "%s" and a line read, or a failure.
+cases += [
+    traced("trusted long", b"tlong tlong tlong", b"", b" %d %d 42" % (MAX, MIN),
+           answer=b"+%d\n%d 0042" % (MAX, MIN)),
+    traced("trusted long of 16 digits", b"tlong tlong", b"", b" 1234567812345678 -123456781234567",
+           answer=b"1234567812345678 -123456781234567"),
+    failed("trusted long past 2^63 - 1", b"tlong", b"%d" % (MAX + 1),
+           b"jury's answer: integer at byte 1 outside the signed 64-bit range"),
+    failed("trusted long past -2^63", b"tlong", b" %d" % (MIN - 1),
+           b"jury's answer: integer at byte 2 outside the signed 64-bit range"),
+    failed("trusted long 2^64 + 42", b"tlong", b"18446744073709551658",
+           b"jury's answer: integer at byte 1 outside the signed 64-bit range"),
+    failed("trusted long: none", b"tlong", b"x", b"jury's answer: integer expected at byte 1"),
+    traced("trusted long in range", b"tlongin -5 5", b"", b" -5", answer=b"-5"),
+    failed("trusted long out of range", b"tlongin -5 5", b"6", b"jury's answer: x = 6, outside -5..5"),
+    traced("trusted real", b"treal treal treal treal", b"",
+           b" " + hexd(0.1) + b" +1e-1 " + hexd(-2.5) + b" -25e-1 " + hexd(1e5) + b" +1e5 " + hexd(0.5) + b" +5e-1",
+           answer=b" 0.1\n-2.50 1e+5 .5"),
+    traced("trusted real: 1. and +0", b"treal treal", b"", b" " + hexd(1.0) + b" +1e0 " + hexd(0.0) + b" +e0",
+           answer=b"1. +0"),
+    failed("trusted real: nan", b"treal", b"nan", b"jury's answer: the real at byte 1 is not finite"),
+    failed("trusted real: inf", b"treal", b" -inf", b"jury's answer: the real at byte 2 is not finite"),
+    failed("trusted real: hex", b"treal", b"0x1p3", b"jury's answer: a hexadecimal real at byte 1"),
+    failed("trusted real: 1e400", b"treal", b"1e400", b"jury's answer: the real at byte 1 is beyond the double's range"),
+    failed("trusted real: 1e", b"treal", b"1e", b"jury's answer: the real at byte 1 has an exponent without digits"),
+    failed("trusted real: none", b"treal", b"", b"jury's answer: real expected, found the end of the file after 0 bytes"),
+    failed("trusted real: a word", b"treal", b"abc", b"jury's answer: real expected at byte 1"),
+    failed("trusted real: 801 digits", b"treal", b"1" * 801,
+           b"jury's answer: the real at byte 1 has more than 800 significant digits"),
+    traced("trusted real: 800 digits and zeros", b"treal", b"",
+           b" " + hexd(float(b"0." + b"1" * 800)) + b" +" + b"1" * 40 + b"e-800",
+           answer=b"0." + b"1" * 800 + b"000"),
+    failed("trusted real below 10^-1100", b"treal", b"1e-1101",
+           b"jury's answer: the real at byte 1 has digits below 10^-1100"),
+    traced("trusted real at 10^-1100", b"treal", b"", b" " + hexd(0.0) + b" +1e-1100", answer=b"1e-1100"),
+    traced("trusted real in range at its end", b"trealin 0.1 0.2", b"", b" " + hexd(0.2) + b" +2e-1", answer=b"0.2"),
+    failed("trusted real past its range by a digit", b"trealin 0.1 0.2", b"0.2000000000000000000001",
+           b"jury's answer: x = 0.20000000000000000..., outside 0.1..0.2"),
+    traced("trusted word", b"tword 10 tword 10", b"", b" [ab]2 [c\x01d]3", answer=b"\x0b ab\x0c c\x01d"),
+    failed("trusted word too long", b"tword 4", b"abcd", b"jury's answer: the word at byte 1 is longer than 3 bytes"),
+    failed("trusted word: none", b"tword 4", b" \n", b"jury's answer: word expected, found the end of the file after 2 bytes"),
+    traced("trusted lines", b"tlong tline 10 tline 10 tline 10", b"", b" 5 []0 [ab c]4 [x\ry]3",
+           answer=b"5\nab c\r\nx\ry"),
+    failed("trusted line too long", b"tline 4", b"abcd\n", b"jury's answer: the line at byte 1 is longer than 3 bytes"),
+    traced("trusted line of capacity - 1 and a CR", b"tline 4", b"", b" [abc]3", answer=b"abc\r\n"),
+    failed("trusted line at the end", b"tlong tline 4 tline 4", b"5\n", b"jury's answer: line expected, found the end of the file after 2 bytes"),
+    failed("a trusted read of the contestant's output", b"untrusted", b"", 
+           b"a trusted read from a stream that is neither the test input nor the jury's answer", output=b"5"),
+]
+
+# The kind said by the caller: a task's presentation error, and ensure.
+cases += [
+    Case("a presentation error in the task's own words", K, input=b"pe", output=b"", kind=MALFORMED,
+         stdout=rejection("ERROR", 1, b"Wrong answer: in the task's own words, 7."), status=1),
+    failed("ensure: false is a checker failure", b"ensure", b"",
+           b"jury's answer: ensured after 0 bytes of trace"),
+    traced("ensure: true goes on", b"int 0 9 ensure", b"5", b" 5 ensured"),
+    Case("accept after the calls", K, input=b"long 0 9 expect YES any accept", output=b"7 yes\n",
+         stdout=b"OK\n"),
+    rejected("accept after the calls: output left over", b"long 0 9 accept", b"7 yes\n", 2,
+             b"EOF", b"yes", MALFORMED),
+]
