@@ -5,13 +5,13 @@
 #include "text_file.h"
 
 namespace {
-char expected[1001], read[1001];
+char expected[1001], written[1001];
 }  // namespace
 
 int InputChecker::check() {
     const size_t want = readLineUnchecked(correctFile, expected, sizeof expected);
-    const size_t got = readLine(read, sizeof read);
-    if (got != want || memcmp(read, expected, got) != 0)
-        reject("Wrong answer: expected \"%s\", read \"%s\".", expected, read);
+    const size_t got = readLine(written, sizeof written);
+    if (got != want || memcmp(written, expected, got) != 0)
+        reject("Wrong answer: expected \"%s\", read \"%s\".", expected, written);
     accept();
 }
