@@ -95,7 +95,8 @@ void frame::returnedWithoutVerdict() {
 }
 
 namespace {
-[[noreturn]] void failWith(const char* format, va_list args) {
+[[noreturn]] __attribute__((format(PLATFORM_PRINTF, 1, 0))) void failWith(const char* format,
+                                                                          va_list args) {
     char message[1024];
     vsnprintf(message, sizeof message, format, args);
     holder = nullptr;  // a failure ends the check, held or not
