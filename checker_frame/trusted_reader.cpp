@@ -212,6 +212,15 @@ struct Cursor {
         while (peek() != -1 && whiteSpace.at[*p]) ++p;
     }
     long long at() const { return f.byteNo(p); }
+    // White space skipped to what is read next, which must be there: its
+    // byte number.
+    long long startAfterWhiteSpace(const char* what) {
+        skipWhiteSpace();
+        if (peek() == -1)
+            judgeError("%s: %s expected, found the end of the file after %lld bytes", f.name, what,
+                       f.before);
+        return at();
+    }
 };
 
 unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
@@ -222,11 +231,7 @@ unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
 Real readRealUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
     Cursor c{f, f.pos};
-    c.skipWhiteSpace();
-    if (c.peek() == -1)
-        judgeError("%s: real expected, found the end of the file after %lld bytes", f.name,
-                   f.before);
-    const long long at = c.at();
+    const long long at = c.startAfterWhiteSpace("real");
     Real r;
     frame::DecimalDigits d{r.digits, Real::most, 0, false, false, 0};
     d.negative = c.peek() == '-';
@@ -303,11 +308,7 @@ Real readRealUnchecked(FILE* stream, double lo, double hi, const char* what) {
 size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity) {
     TrustedFile& f = trusted(stream);
     Cursor c{f, f.pos};
-    c.skipWhiteSpace();
-    if (c.peek() == -1)
-        judgeError("%s: word expected, found the end of the file after %lld bytes", f.name,
-                   f.before);
-    const long long at = c.at();
+    const long long at = c.startAfterWhiteSpace("word");
     size_t n = 0;
     for (int ch; (ch = c.peek()) != -1 && !whiteSpace.at[ch]; ++c.p) {
         if (n == capacity - 1)
@@ -327,20 +328,18 @@ size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity) {
                    f.before);
     const long long at = c.at();
     size_t n = 0;
+    const auto put = [&](char ch) {
+        if (n == capacity - 1)
+            judgeError("%s: the line at byte %lld is longer than %zu bytes", f.name, at, n);
+        dest[n++] = ch;
+    };
     bool cr = false;  // a CR held back: the line's, unless a line feed or the end follows
     for (int ch; (ch = c.peek()) != -1;) {
         ++c.p;
         if (ch == '\n') break;
-        if (cr) {
-            if (n == capacity - 1)
-                judgeError("%s: the line at byte %lld is longer than %zu bytes", f.name, at, n);
-            dest[n++] = '\r';
-        }
+        if (cr) put('\r');
         cr = ch == '\r';
-        if (cr) continue;
-        if (n == capacity - 1)
-            judgeError("%s: the line at byte %lld is longer than %zu bytes", f.name, at, n);
-        dest[n++] = static_cast<char>(ch);
+        if (!cr) put(static_cast<char>(ch));
     }
     dest[n] = '\0';
     f.pos = c.p;
