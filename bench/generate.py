@@ -25,6 +25,30 @@ def number(folder, rng):
     write(folder, "number", "output.txt", b"42\n" + separators(rng, 100 * MIB))
 
 
+def longs(folder, rng, n=10 ** 7):
+    numbers = b"\n".join(b"%d" % rng.randrange(-2 ** 62, 2 ** 62) for _ in range(n)) + b"\n"
+    write(folder, "longs", "input.txt", b"")
+    write(folder, "longs", "answer.txt", b"%d\n" % n + numbers)
+    write(folder, "longs", "output.txt", numbers)
+
+
+def reals(folder, rng, n=10 ** 7):
+    values = [rng.randrange(10 ** 12) for _ in range(n)]
+    text = b"\n".join(b"%d.%09d" % divmod(v, 10 ** 9) for v in values) + b"\n"
+    write(folder, "reals", "input.txt", b"")
+    write(folder, "reals", "answer.txt", b"%d\n" % n + text)
+    write(folder, "reals", "output.txt", text)
+
+
+def token(folder):
+    write(folder, "token", "input.txt", b"")
+    write(folder, "token", "answer.txt", b"")
+    with open(os.path.join(folder, "token", "output.txt"), "wb") as f:
+        chunk = b"YES" * (1 << 20)
+        for _ in range(342):  # 1 GiB and a little more
+            f.write(chunk)
+
+
 def assignment(folder, rng, case, m, gates):
     bits = rng.randbytes(m).translate(bytes(b"01"[i & 1] for i in range(256)))
     lines = ["%d %d" % (gates, m)]
@@ -74,14 +98,27 @@ def main():
         raise SystemExit("usage: generate.py FOLDER [SEED]")
     folder = sys.argv[1]
     rng = random.Random(int(sys.argv[2]) if len(sys.argv) == 3 else 2026)
-    number(folder, rng)
-    assignment(folder, rng, "assignment", m=10_000_000, gates=1000)
-    assignment(folder, rng, "assignment_gates", m=1_000_000, gates=1_000_000)
-    coalition(folder, rng, 1_000_000, "coalition")
-    coalition(folder, rng, 10_000_000, "coalition7")
-    coalition(folder, rng, 1_000_000, "coalition_random", jury_sorted=False)
-    coalition(folder, rng, 10_000_000, "coalition7_random", jury_sorted=False)
-    pairing(folder)
+    # BENCH_ONLY=a,b: only these instances (the folders' names), for a run of some cases.
+    only = os.environ.get("BENCH_ONLY")
+    made = {
+        "number": lambda: number(folder, rng),
+        "assignment": lambda: assignment(folder, rng, "assignment", m=10_000_000, gates=1000),
+        "assignment_gates": lambda: assignment(folder, rng, "assignment_gates", m=1_000_000,
+                                               gates=1_000_000),
+        "coalition": lambda: coalition(folder, rng, 1_000_000, "coalition"),
+        "coalition7": lambda: coalition(folder, rng, 10_000_000, "coalition7"),
+        "coalition_random": lambda: coalition(folder, rng, 1_000_000, "coalition_random",
+                                              jury_sorted=False),
+        "coalition7_random": lambda: coalition(folder, rng, 10_000_000, "coalition7_random",
+                                               jury_sorted=False),
+        "pairing": lambda: pairing(folder),
+        "longs": lambda: longs(folder, rng),
+        "reals": lambda: reals(folder, rng),
+        "token": lambda: token(folder),
+    }
+    for name, make in made.items():
+        if only is None or name in only.split(","):
+            make()
 
 
 main()

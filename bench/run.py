@@ -43,6 +43,11 @@ CASES = [
     ("number, 100 MiB of separators", "number_judge", "number", "output.txt", 0,
      "simd", 1.0, 2.8 * MIB),
     ("pairing, 20 types", "pairing_judge", "pairing", "output.txt", 0, "open", 2.0, 3.0 * MIB),
+    # The kinds of answer beyond 32-bit integers.
+    ("10^7 64-bit integers compared", "longs_judge", "longs", "output.txt", 0, "simd", 1.5, None),
+    ("10^7 reals, 9 decimals, within 1e-6", "reals_judge", "reals", "output.txt", 0, "simd", 3.0,
+     None),
+    ("a 1 GiB token against YES", "word_judge", "token", "output.txt", 1, "simd", None, 2 * MIB),
 ]
 # A tiny test of each program: its task's first example, the right output.
 TINY = [("number_judge", "number_judge/examples"), ("coalition_judge", "coalition_judge/examples"),
@@ -100,9 +105,11 @@ def main():
         print(line % ("case", "time", "simd", "scan", "open", "x simd", "x open", "target",
                       "peak mem", ""))
         per_party = {}
+        only = os.environ.get("BENCH_ONLY")
         cases = [(name, program, os.path.join(data, folder), output, status, floor, target, bound)
-                 for name, program, folder, output, status, floor, target, bound in CASES]
-        cases += [("tiny: %s" % program, program, os.path.join(ROOT, folder),
+                 for name, program, folder, output, status, floor, target, bound in CASES
+                 if only is None or folder in only.split(",")]
+        cases += [] if only is not None else [("tiny: %s" % program, program, os.path.join(ROOT, folder),
                    os.path.join("outputs", "right.txt"), 0, "open", 1.1, None)
                   for program, folder in TINY]
         for name, program, d, output, status, floor, target, bound in cases:
