@@ -36,7 +36,7 @@ test: build ## the whole test suite (CTest) on build/
 
 install: build ## install the programs into PREFIX/bin (PREFIX=/usr/local)
 	@cmake --install $(BUILD) --prefix $(PREFIX) >/dev/null
-	@echo "installed into $(PREFIX)/bin: $$(grep -cv ' example\| test' $(BUILD)/programs.txt) programs"
+	@echo "installed into $(PREFIX)/bin: $$(python3 tests/program_list.py $(BUILD) | wc -l) programs"
 
 # The same checkers for another judging system's convention, in
 # build-NAME/bin, tested by the whole suite: make NAME for any interface

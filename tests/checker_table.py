@@ -27,6 +27,8 @@ import subprocess
 import sys
 import tempfile
 
+from program_list import read_listing
+
 # Markers for a file slot that holds no regular file.
 MISSING = object()    # no file at that path
 DIRECTORY = object()  # a directory at that path
@@ -227,11 +229,9 @@ def program_list(dirs):
     for d in dirs:
         for listing in (os.path.join(d, "programs.txt"), os.path.join(d, "..", "programs.txt")):
             if os.path.exists(listing):
-                with open(listing) as f:
-                    for line in f:
-                        words = line.split()
-                        if words and words[0] not in [p[0] for p in programs]:
-                            programs.append((words[0], words[1], words[2], len(words) == 3))
+                for p in read_listing(listing):
+                    if p.name not in [q[0] for q in programs]:
+                        programs.append((p.name, p.form, p.folder, p.installed))
     return programs
 
 

@@ -10,16 +10,16 @@ import os
 import subprocess
 import sys
 
+import program_list
+
 
 def example_tables(build):
     """Every verdicts.tsv of the listed programs' folders, in their order."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     folders = []
-    with open(os.path.join(build, "programs.txt")) as f:
-        for line in f:
-            folder = line.split()[2]
-            if folder not in folders:
-                folders.append(folder)
+    for program in program_list.read(build):
+        if program.folder not in folders:
+            folders.append(program.folder)
     for folder in folders:
         found = glob.glob(os.path.join(root, folder, "examples", "**", "verdicts.tsv"),
                           recursive=True)

@@ -22,6 +22,8 @@ import os
 import re
 import subprocess
 import sys
+
+import program_list
 import textwrap
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -69,8 +71,7 @@ def make_targets():
 
 
 def programs():
-    with open(os.path.join(BUILD, "programs.txt")) as f:
-        return {line.split()[0] for line in f if line.strip()}
+    return {p.name for p in program_list.read(BUILD)}
 
 
 def commands(body, run):

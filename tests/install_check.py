@@ -64,9 +64,9 @@ def main():
     expect("a missing package is named with the package manager's reason", done.returncode == 1
            and "E: Unable to locate package wine32:i386" in done.stderr
            and "could not install g++-mingw-w64-x86-64-posix" in done.stderr, done)
-    done, calls = run(locked=1000, mode="ok", wait="1")
+    done, calls = run(locked=1000, mode="ok", wait="2")
     expect("a lock held past the wait fails with the reason", done.returncode == 1
-           and "Could not get lock" in done.stderr and "waiting up to 1 s" in done.stdout, done)
+           and "Could not get lock" in done.stderr and "waiting up to 2 s" in done.stdout, done)
     for problem in problems:
         print("FAIL " + problem)
     print("install: %d passed, %d failed" % (3 - len(problems), len(problems)))

@@ -56,6 +56,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import interface_list  # noqa: E402
+import program_list  # noqa: E402
 import mutants  # noqa: E402
 
 # A fault of the frame names the frame's folder: it is planted in the one
@@ -239,11 +240,7 @@ def sources():
 
 def read_programs(build):
     """(name, folder) of every program the build lists, test programs too."""
-    programs = []
-    for listing in ("programs.txt", "test_bin/programs.txt"):
-        with open(os.path.join(build, listing)) as f:
-            programs += [tuple(line.split()[::2][:2]) for line in f if line.strip()]
-    return programs
+    return [(p.name, p.folder) for p in program_list.read(build, tests=True)]
 
 
 def listed_interfaces():

@@ -7,6 +7,8 @@ import glob
 import os
 import sys
 
+import program_list
+
 
 def main():
     if len(sys.argv) != 2:
@@ -20,8 +22,7 @@ def main():
                 program, count = line.split()
                 rows.setdefault(program, {})[table] = int(count)
     problems = []
-    with open(os.path.join(build, "programs.txt")) as f:
-        listed = [line.split()[:3] for line in f if line.strip()]
+    listed = [p[:3] for p in program_list.read(build)]
     print("rows passed, by program (its own table first, then the shared ones):")
     width = max(len(program) for program, _, _ in listed)
     for program, _, folder in listed:

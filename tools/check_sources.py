@@ -32,6 +32,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tests"))
 import interface_list  # noqa: E402
+import program_list  # noqa: E402
 
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 FLAG_SETS = [("g++", ["-std=%s" % std] + static)
@@ -147,16 +148,12 @@ def main():
         print("%d passed, %d failed" % (made - failed, failed))
         sys.exit(1)
 
-    with open(os.path.join(build, "programs.txt")) as f:
-        listing = f.read()
-    with open(os.path.join(build, "test_bin", "programs.txt")) as f:
-        listing += f.read()
+    listing = program_list.read(build, tests=True)
     runs = []
     for interface in sorted({s[0] for s in sources}):
         for std in SUITE_STANDARDS:
             bin_dir = os.path.join(out, interface, "g++-" + std)
-            with open(os.path.join(bin_dir, "programs.txt"), "w") as f:
-                f.write(listing)
+            program_list.write(os.path.join(bin_dir, "programs.txt"), listing)
             for name, command, env in tables(build):
                 env = dict(env, CHECKERS_INTERFACE=interface)
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))

@@ -22,14 +22,15 @@ manage() {
     if out=$("$@" 2>&1); then
       return 0
     fi
-    if grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|unable to lock' <<<"$out" &&
-       (( SECONDS - start < wait_seconds )); then
+    if grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|unable to lock' <<<"$out"; then
       if [ -z "$said_wait" ]; then
         echo "windows tools: another process holds the package manager's lock; waiting up to ${wait_seconds} s for it"
         said_wait=1
       fi
-      sleep "$poll_seconds"
-      continue
+      if (( SECONDS - start < wait_seconds )); then
+        sleep "$poll_seconds"
+        continue
+      fi
     fi
     echo "windows tools: '$*' failed; the package manager said:" >&2
     grep -E '^(E|W|dpkg):' <<<"$out" >&2 || tail -n 5 <<<"$out" >&2

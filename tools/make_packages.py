@@ -39,6 +39,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import one_file  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+import program_list  # noqa: E402
 
 
 def short_name(folder):
@@ -48,12 +50,10 @@ def short_name(folder):
 def tasks(build):
     """(folder, its first program) of every listed folder with a package/."""
     found = []
-    with open(os.path.join(build, "programs.txt")) as f:
-        for line in f:
-            program, _, folder = line.split()[:3]
-            if folder not in [t[0] for t in found] and os.path.isdir(
-                    os.path.join(ROOT, folder, "package")):
-                found.append((folder, program))
+    for program, _, folder, _ in program_list.read(build):
+        if folder not in [t[0] for t in found] and os.path.isdir(
+                os.path.join(ROOT, folder, "package")):
+            found.append((folder, program))
     return found
 
 
