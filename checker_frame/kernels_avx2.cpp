@@ -9,7 +9,7 @@
 #include <climits>
 
 #include "kernels.h"
-#include "windows.h"
+#include "vector_windows.h"
 
 namespace frame {
 namespace {

@@ -11,7 +11,7 @@
 #include <climits>
 
 #include "kernels.h"
-#include "windows.h"
+#include "vector_windows.h"
 
 namespace frame {
 // A namespace of its own: the one-file sources put this file in one unit

@@ -4,7 +4,7 @@
 
 #include "kernels.h"
 #include "grammar.h"
-#include "windows.h"
+#include "vector_windows.h"
 
 namespace frame {
 namespace {

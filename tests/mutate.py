@@ -97,11 +97,11 @@ FAULTS = [
        "        *line += __builtin_popcountll(feeds) / 2;\n        p += 64;")]),
     ("AVX-512 places: the line feeds before the last eight of a window", "checker_frame/kernels_avx512.cpp",
      [("if (count > 24) eight(24, _mm_srli_si128(upper, 8));", "if (count > 25) eight(24, _mm_srli_si128(upper, 8));")]),
-    ("windows: the line of the last of the values", "checker_frame/windows.h",
+    ("windows: the line of the last of the values", "checker_frame/vector_windows.h",
      [("before = feeds + w.feedsBefore;", "before = feeds;")]),
-    ("windows: a run of nine digits taken", "checker_frame/windows.h",
+    ("windows: a run of nine digits taken", "checker_frame/vector_windows.h",
      [("    const uint64_t stop = others | nine;", "    const uint64_t stop = others;")]),
-    ("windows: a leading zero taken", "checker_frame/windows.h",
+    ("windows: a leading zero taken", "checker_frame/vector_windows.h",
      [(" | (starts & m.zero & digit >> 1);", ";")]),
     # The reader's general way.
     ("read error taken for the end of the output", FRAME_CPP,
@@ -144,7 +144,7 @@ FAULTS = [
      [("    flushVerdict();\n    exit(1);", "    flushVerdict();\n    exit(2);")]),
     ("WRONG form: header without its line feed", "checker_frame/header_wrong.cpp",
      [('"WRONG\\n"', '"WRONG "')]),
-    ("a verdict file whose close fails taken for written", "checker_frame/platform.cpp",
+    ("a verdict file whose close fails taken for written", "interfaces/platform.cpp",
      [("    return close(fd) == 0 && written;", "    close(fd);\n    return written;")]),
     ("verdict that can't be written passes", NATIVE,
      [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")]),
@@ -277,25 +277,27 @@ SCALAR_ONLY = {"checker_frame/kernel_choice_scalar.cpp"}
 VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernels_avx512.cpp",
                "checker_frame/kernel_choice.cpp"}
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
-           "checker_frame/kernels_avx512.cpp", "checker_frame/windows.h"}
+           "checker_frame/kernels_avx512.cpp", "checker_frame/vector_windows.h"}
 TWINS = "tests/twins_cases.py"
 # What the kernel set the readers run takes: the table that sees a kernel
 # (or a reader around it) that declines what it may take.
 TAKES = "tests/takes_cases.py"
-# The frame's files that hand the interfaces what a rejection is, and open
+# The frame's files that hand the interfaces what a rejection is (the
+# readers say which kind theirs are), and open
 # the files as each interface names them: only the systems that tell a
 # malformed output from a wrong one show a fault in the first, and only one
 # whose output is standard input one in the way a missing path is handled;
 # so a survivor of the native and scalar builds is tried in every
 # interface's.
 INTERFACE_FACING = {"checker_frame/verdicts.cpp", "checker_frame/text_file.cpp",
-                    "checker_frame/main.cpp"}
+                    "checker_frame/main.cpp", "checker_frame/token_reader.cpp",
+                    "checker_frame/real_reader.cpp", "checker_frame/word_reader.cpp"}
 
 
 # The platform's calls: the frame's programs and every interface use them
 # (the verdict files, the called name), so they are tried as an
 # interface's file is, in every interface's build.
-PLATFORM = {"checker_frame/platform.cpp", "checker_frame/platform.h"}
+PLATFORM = {"interfaces/platform.cpp", "interfaces/platform.h"}
 
 
 def builds_for(path):

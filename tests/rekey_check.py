@@ -25,10 +25,10 @@ def renamed(texts):
 def moved(texts):
     """platform.cpp's POSIX growMemory moved whole to a file of its own."""
     out = dict(texts)
-    text = out["checker_frame/platform.cpp"]
+    text = out["interfaces/platform.cpp"]
     start = text.index("void* platform::growMemory(")
     end = text.index("\n}\n", start) + 3
-    out["checker_frame/platform.cpp"] = text[:start] + text[end:]
+    out["interfaces/platform.cpp"] = text[:start] + text[end:]
     out["checker_frame/memory_posix.cpp"] = "#include <sys/mman.h>\n" + text[start:end]
     return out
 
