@@ -3,6 +3,8 @@
 # tests' results) stands out. `make help` lists the targets.
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# The one knob: every pool of the tables and checks takes its size from it.
+export CHECKERS_JOBS := $(JOBS)
 PREFIX := /usr/local
 MAKEFLAGS += --no-print-directory
 

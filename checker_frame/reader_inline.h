@@ -24,6 +24,15 @@ inline const unsigned char* skipSeparators(const unsigned char* pos, long long& 
 
 }  // namespace frame
 
+// A token taken in place by a fast path: its line and number shown, the
+// reader past it and the separator after it (which ends at stop).
+inline void TextFile::tookInPlace(const unsigned char* stop, long long line, unsigned char after) {
+    lineNo = frame::shownCount(line);
+    tokenNo += tokenNo != INT_MAX;
+    lineCursor = line + (after == '\n');
+    readPos = stop + 1;
+}
+
 // Fast path: a number of one to eight digits, without a sign, and the
 // separator after it are taken in place, eight bytes at once. A number that
 // the block's end cuts meets the NUL there, which is no separator. Anything
@@ -46,10 +55,7 @@ inline int TextFile::readInt(int lo, int hi) {
         lineCursor = line;
         return readIntSlow(lo, hi);
     }
-    lineNo = frame::shownCount(line);
-    tokenNo += tokenNo != INT_MAX;
-    lineCursor = line + (after == '\n');
-    readPos = pos + run.count + 1;
+    tookInPlace(pos + run.count, line, after);
     return static_cast<int>(value);
 }
 
@@ -70,15 +76,12 @@ inline long long TextFile::readLong(long long lo, long long hi) {
     const bool inRange = value - static_cast<uint64_t>(lo) <=
                          static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
     const bool wellFormed = (count != 0) & ((pos[0] != '0') | (count == 1));
-    if (!(wellFormed & frame::isSeparator(after) & inRange)) {
+    if (!(frame::isSeparator(after) & wellFormed & inRange)) {
         readPos = pos;
         lineCursor = line;
         return readLongSlow(lo, hi);
     }
-    lineNo = frame::shownCount(line);
-    tokenNo += tokenNo != INT_MAX;
-    lineCursor = line + (after == '\n');
-    readPos = pos + count + 1;
+    tookInPlace(pos + count, line, after);
     return static_cast<long long>(value);
 }
 

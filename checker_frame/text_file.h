@@ -191,6 +191,7 @@ private:
     // The next token whole, its bytes handed to piece() block by block as
     // they are read; piece returns false to stop reading (a rejection
     // follows). -1 at the end of the output. lineNo and tokenNo name it.
+    void tookInPlace(const unsigned char* stop, long long line, unsigned char after);
     int cutToken(char* dest, int capacity, int* length);
     int streamToken(bool (*piece)(void*, const unsigned char*, size_t), void* context);
     long long readLongSlow(long long lo, long long hi);

@@ -27,6 +27,7 @@ import subprocess
 import sys
 import tempfile
 
+from jobs import jobs
 from program_list import read_listing
 
 # Markers for a file slot that holds no regular file.
@@ -132,13 +133,22 @@ class Sample:
     """A test of a frame task, for the tables that run every frame checker
     (hostile outputs, verdicts that can't be written, the fuzz targets):
     its test input and jury's answer, a right output whose last token the
-    checker reads with readInt, and a wrong one. first_token: the task's
+    checker reads with readInt (ending with that token: no line feed after
+    it), and a wrong one. first_expected, last_expected: the reader's
+    expected texts for the output's first and last tokens (Int; Long,
+    Real, a word). first_token: the task's
     own rejection text when the output's first token is not what it wants,
     where that is not the reader's (expected Int, read the token). empty:
     the task's own text for an output with no token at all, where it words
     that itself (seekEof)."""
 
-    def __init__(self, input, answer, right, wrong, first_token=None, empty=None):
+    def __init__(self, input, answer, right, wrong, first_token=None, empty=None,
+                 first_expected=b"Int", last_expected=b"Int"):
+        # The shared rows append bytes to the right output's last token and
+        # expect it broken, so that output ends with the token itself.
+        assert right == right.rstrip(b" \t\r\n"), "a Sample's right output ends with its last token"
+        self.first_expected = first_expected
+        self.last_expected = last_expected
         self.input = input
         self.answer = answer
         self.right = right
@@ -300,12 +310,16 @@ WINDOWS_LEFT_OUT = [
      and any(content is DIRECTORY for content in case.files.values())),
 ]
 VERSION = os.environ.get("CHECKERS_VERSION", "")
-READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: (Int|EOF), read: ")
+# The readers' texts for the output's form (a range's text, "Int[0,1]", is
+# a wrong answer): a token that is no integer, real, word or line of the
+# kind asked for, the end of the output, output left over.
+READER_FORM = re.compile(rb"^(ERROR|WRONG\n)\[line:\d+,token:\d+\] expected: "
+                         rb"(Int|Long|Real|Word|Line|EOF)(, read: | with | without | of at most )")
 
 
 def malformed(text):
-    """A rejection of the output's form: the reader's expected Int or EOF
-    (not a range), or pairing's format message."""
+    """A rejection of the output's form: the reader's form texts (not a
+    range), or pairing's format message."""
     return bool(READER_FORM.match(text)) or text == b"Incorrect output format"
 
 
@@ -535,7 +549,7 @@ def main(cases):
     """Runs the rows; exits 1 unless every one holds. With
     CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails;
     CHECKERS_ROWS=REGEX runs only the rows whose names it finds;
-    CHECKERS_TABLE_THREADS sets how many rows run at once (8)."""
+    CHECKERS_TABLE_THREADS sets how many rows run at once (8, or CHECKERS_JOBS if fewer)."""
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
     if duplicates:
@@ -573,7 +587,7 @@ def main(cases):
     if WINDOWS:
         make_wine_prefix()
     first_failure = os.environ.get("CHECKERS_FIRST_FAILURE") == "1"
-    workers = int(os.environ.get("CHECKERS_TABLE_THREADS", min(8, os.cpu_count() or 1)))
+    workers = int(os.environ.get("CHECKERS_TABLE_THREADS", min(8, jobs())))
     results = [None] * len(cases)
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         futures = {pool.submit(run_case, case, DIRS): k for k, case in enumerate(cases)}

@@ -38,7 +38,7 @@ def verdicts(form, sample):
         """The verdict on an output whose first token is read (or EOF)."""
         if sample.first_token is not None:
             return dict(stdout=rejection(form, 1, sample.first_token), status=1)
-        return reader(1, tokens_read, b"Int", read)
+        return reader(1, tokens_read, sample.first_expected, read)
 
     trailing = len(tokens) + 1
     no_token = (dict(stdout=rejection(form, 1, sample.empty), status=1)
@@ -53,7 +53,7 @@ def verdicts(form, sample):
         "NUL bytes": (b"\x00" * 64, first(b"")),
         # The answer's last token followed by a NUL byte is no longer a number.
         "NUL after the answer": (right + b"\x00",
-                                 reader(last_line, len(tokens), b"Int", tokens[-1])),
+                                 reader(last_line, len(tokens), sample.last_expected, tokens[-1])),
         "form feed inside a token": (glued, first(glued_token)),
         "bytes 0x80..0xff": (HIGH, first(HIGH[:99])),
         "CRLF line ends": (right.replace(b"\n", b"\r\n").replace(b" ", b"\r\n") + b"\r\n", OK),

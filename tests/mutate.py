@@ -57,6 +57,7 @@ ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 import interface_list  # noqa: E402
 import program_list  # noqa: E402
+from jobs import jobs  # noqa: E402
 import mutants  # noqa: E402
 
 # A fault of the frame names the frame's folder: it is planted in the one
@@ -153,8 +154,8 @@ FAULTS = [
        "void writeAcceptance(const char* text) { fputs(text, stderr); }")]),
     # The trusted reader.
     ("trusted: 2147483648 read", FRAME_CPP,
-     [("const unsigned long long limit = 2147483647ULL + negative;",
-       "const unsigned long long limit = 2147483648ULL + negative;")]),
+     [("(bits == 32 ? 2147483647ULL : 9223372036854775807ULL) + negative;",
+       "(bits == 32 ? 2147483648ULL : 9223372036854775807ULL) + negative;")]),
     ("trusted: + sign of a long number not taken", FRAME_CPP,
      [("if (*p == '-' || *p == '+') {", "if (*p == '-') {")]),
     ("digit runs: ':' taken for a digit", FRAME,
@@ -564,7 +565,7 @@ def main():
     parser.add_argument("--sanitize", action="store_true",
                         help="a survivor tried once more on a sanitizer build")
     parser.add_argument("--workers", type=int,
-                        default=max(2, (os.cpu_count() or 2) // 2))
+                        default=max(2, jobs() // 2))
     args = parser.parse_args()
     share = tuple(int(x) for x in args.share.split("/")) if args.share else None
     started = time.time()

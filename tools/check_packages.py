@@ -55,6 +55,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 import make_packages  # noqa: E402  (the tasks and their examples, as the packages took them)
 from interface_tables.cms import text as cms_text  # noqa: E402
+from jobs import jobs  # noqa: E402
 
 NAME = re.compile(r"^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$")
 LEGACY_KEYS = {"problem_format_version", "type", "name", "uuid", "author", "source",
@@ -440,7 +441,7 @@ def main():
         tasks = [Task(folder, program, packages, work)
                  for folder, program in make_packages.tasks(build)]
         failed = 0
-        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        with concurrent.futures.ThreadPoolExecutor(jobs()) as pool:
             for task, problem in pool.map(check, tasks):
                 if problem:
                     failed += 1
