@@ -91,7 +91,11 @@ bool platform::writeWhole(int folder, const char* name, const char* const* piece
 namespace {
 // The standard streams in binary mode before anything reads or writes
 // them: text mode would add a CR before every line feed of a verdict and
-// end the contestant's output at its first 0x1A byte.
+// end the contestant's output at its first 0x1A byte. (No Windows build
+// reads standard input today: only the kattis interface takes the output
+// there, and it is built for Linux alone; stdin's mode is set all the same,
+// so that one built for Windows reads the same bytes, and no row can
+// reach that line until one is.)
 const bool binaryStreams = [] {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);

@@ -23,6 +23,7 @@ import importlib.util
 import os
 import re
 import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -80,7 +81,7 @@ class Case:
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
                  dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None,
-                 called=None, kind=None):
+                 called=None, kind=None, copied_as=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
@@ -89,6 +90,9 @@ class Case:
         # it for a program found on PATH; where a runner stands before the
         # program (wine, the memory probe), it is called by its path.
         self.called = called
+        # The program copied into the run's folder under this name and run
+        # from there (by the runner too): a name wine hands over as it is.
+        self.copied_as = copied_as
         self.stdout = stdout
         self.stderr = stderr
         self.status = status
@@ -413,6 +417,10 @@ def run_case(case, dirs, vm_file=None, attempt=1):
         limit = (peak_address_space(case, dirs) - case.address_space_short_kib) * 1024
     with tempfile.TemporaryDirectory() as folder:
         _lay_out(folder, case.files)
+        if case.copied_as is not None:
+            copy = os.path.join(folder, case.copied_as)
+            shutil.copy(program, copy)
+            program = copy
         command = RUNNER + [program] + [a.resolve(folder) if isinstance(a, HerePath) else a
                                         for a in case.args]
         rss_file = os.path.join(folder, "peak_rss.txt")

@@ -34,6 +34,11 @@ def identity():
             Case("--help, called %s [%s]" % (program, program), program, args=["--help"],
                  called=program, stdout=usage(program)),
         ]
+    # Windows may hand a program its name in capitals (NUMBER_JUDGE.EXE):
+    # the usage line names it without its ending, in any case.
+    rows.append(Case("--help, called NUMBER_JUDGE.EXE [%s]" % N, N, args=["--help"],
+                     copied_as="NUMBER_JUDGE.EXE", windows_only=True,
+                     stdout=usage("NUMBER_JUDGE")))
     # A line that can't be written is no answer: status 1, nothing else.
     for program in (N, P):
         for query in ("--version", "--help"):
