@@ -16,7 +16,7 @@ suite = rm -rf $(1)/Testing/rows && cd $(1) && ctest --output-on-failure -j $(JO
 	python3 $(CURDIR)/tests/suite_summary.py .
 
 .PHONY: all help build demo test install test-sanitize static fuzz fuzz-build bench \
-	mutate mutate-all mutate-rekey scalar clean interfaces sources sources-check packages packages-check \
+	mutate mutate-all mutate-rekey scalar clean interfaces sources sources-check compilers packages packages-check \
 	windows
 
 all: build
@@ -101,6 +101,9 @@ sources: build ## one self-contained source per program and interface, in build-
 
 sources-check: sources ## each one compiled under every judge's flags, and the suite on them
 	@python3 tools/check_sources.py $(BUILD)
+
+compilers: sources ## the one-file sources with every g++ and clang++ on the machine, gnu++17/20/23
+	@python3 tools/check_compilers.py $(BUILD)
 
 packages: sources ## problem packages of every task (legacy, 2025-09, CMS) in build-packages/
 	@python3 tools/make_packages.py $(BUILD) build-packages

@@ -117,6 +117,30 @@ FAULTS = [
      [("if (scan.value < lo || scan.value > hi)", "if (scan.value < lo || scan.value >= hi)")]),
     ("readEof: end-of-output check skipped", FRAME_CPP,
      [("if (getToken(token, sizeof token) == -1) return 0;", "return 0;")]),
+    # The kinds of answer beyond 32-bit integers.
+    ("readLong: range's high end excluded", "checker_frame/token_reader.cpp",
+     [("if (value < lo || value > hi) {\n        char range[100];\n        snprintf(range, sizeof range, \"Long[",
+       "if (value < lo || value >= hi) {\n        char range[100];\n        snprintf(range, sizeof range, \"Long[")]),
+    ("trusted long: 2^63 read", "checker_frame/trusted_reader.cpp",
+     [("9223372036854775807ULL) + negative;", "9223372036854775808ULL) + negative;")]),
+    ("trusted read of an unknown stream taken as the test input", "checker_frame/trusted_reader.cpp",
+     [("    notTrusted();\n}", "    return trustedFiles[0];\n}")]),
+    ("real: the double's test without its margin on the far side", "checker_frame/real_reader.cpp",
+     [("} else if (difference - margin > bound) {", "} else if (difference > bound) {")]),
+    ("real: digits cut below the fixed point taken for none", "checker_frame/decimal.cpp",
+     [("if (h > 0 || (h == 0 && cut)) return false;", "if (h > 0) return false;")]),
+    ("real: the relative bound not taken where it is the larger", "checker_frame/decimal.cpp",
+     [("if (compareMagnitudes(part, bound) > 0) bound = part;", "if (compareMagnitudes(part, bound) < 0) bound = part;")]),
+    ("words: a byte past Z folded", "checker_frame/word_reader.cpp",
+     [("c >= 'A' && c <= 'Z'", "c >= 'A' && c <= 'Z' + 1")]),
+    ("words: a token shorter than the word taken", "checker_frame/word_reader.cpp",
+     [("if ((m.alive >> i & 1) != 0 && lengths[i] == m.length) return i;",
+       "if ((m.alive >> i & 1) != 0 && lengths[i] >= m.length) return i;")]),
+    ("lines: the CR before a line feed kept", "checker_frame/word_reader.cpp",
+     [("if (cr && (ended || pos == end)) --length;", "if (false) --length;")]),
+    ("getToken: a cut token's rest left for the next", "checker_frame/token_reader.cpp",
+     [("if (n == capacity - 1 && (readPos != readEnd || refill(readPos, readEnd))) {",
+       "if (false) {")]),
     # The calls for a task's author.
     ("accept: the end of the output not confirmed", FRAME,
      [("    readEof();\n    writeAcceptance", "    writeAcceptance")]),
@@ -127,7 +151,8 @@ FAULTS = [
        '    char f[1100];\n    snprintf(f, sizeof f, "%%s[line:%%d] %s\\n", message);\n'
        '    snprintf(verdictText, sizeof verdictText, f, verdictHeader, lineNo);')]),
     ("trusted range: its low end excluded", FRAME,
-     [("if (value < lo || value > hi)", "if (value <= lo || value > hi)")]),
+     [("if (value < lo || value > hi)\n        judgeError(\"%s: %s = %d,",
+       "if (value <= lo || value > hi)\n        judgeError(\"%s: %s = %d,")]),
     ("trusted list: read past its count", FRAME,
      [("readSomeIntsUnchecked(stream, numbers, count < room ? count : room);",
        "readSomeIntsUnchecked(stream, numbers, room);")]),
@@ -280,6 +305,9 @@ VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernels_avx512.c
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
            "checker_frame/kernels_avx512.cpp", "checker_frame/vector_windows.h"}
 TWINS = "tests/twins_cases.py"
+# The kinds of answer beyond 32-bit integers, through the test programs
+# that read them (kinds_judge, the guide's small checkers).
+KINDS = ["tests/kinds_cases.py", "guide_examples/cases.py"]
 # What the kernel set the readers run takes: the table that sees a kernel
 # (or a reader around it) that declines what it may take.
 TAKES = "tests/takes_cases.py"
@@ -393,12 +421,14 @@ class Worker:
                 tasks.append(f)
         task_tables = [f + "/cases.py" for f in tasks]
         if path in KERNELS:
-            return [TWINS, TAKES, "tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py"]
+            return ([TWINS, TAKES, "tests/frame_cases.py"] + task_tables + KINDS
+                    + ["tests/hostile_cases.py"])
         if folder == "checker_frame" and path not in PLATFORM:
-            return ["tests/frame_cases.py"] + task_tables + ["tests/hostile_cases.py", TAKES]
+            return (["tests/frame_cases.py"] + KINDS + task_tables
+                    + ["tests/hostile_cases.py", TAKES])
         if folder == "interfaces" or path in PLATFORM:
             return (["tests/interface_cases.py", "tests/frame_cases.py", "tests/hostile_cases.py"]
-                    + task_tables)
+                    + KINDS + task_tables)
         return [folder + "/cases.py", "tests/hostile_cases.py"]
 
     def try_fault(self, fault):

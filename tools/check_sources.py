@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "tests"))
 import interface_list  # noqa: E402
 import program_list  # noqa: E402
-from jobs import jobs  # noqa: E402
+from jobs import jobs as job_count  # noqa: E402
 
 WARNINGS = ["-Wall", "-Wextra", "-Werror"]
 FLAG_SETS = [("g++", ["-std=%s" % std] + static)
@@ -135,7 +135,7 @@ def main():
                  for (compiler, compiled), programs in shared.items()]
     made = sum(len(job[3]) for job in jobs)
     failed = 0
-    workers = jobs()
+    workers = job_count()
     with concurrent.futures.ThreadPoolExecutor(workers) as pool:
         for (compiler, flags, source, programs), problem in pool.map(compile_one, jobs):
             if problem is not None:
