@@ -90,6 +90,24 @@ inline IntScan scanInt(const unsigned char* p) {
     return {p, negative ? -magnitude : magnitude, wellFormed};
 }
 
+// The run of digits at p as up to three runs of eight bytes: how many (0
+// to 24) and, where they are at most 19, the number they make. Reads 24
+// bytes at p.
+struct LongRun {
+    int count;
+    uint64_t value;
+};
+inline LongRun longRun(const unsigned char* p) {
+    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+    const DigitRun a = digitRun(p);
+    if (a.count < 8) return {a.count, a.value};
+    const DigitRun b = digitRun(p + 8);
+    if (b.count < 8) return {8 + b.count, a.value * scale[b.count] + b.value};
+    const DigitRun c = digitRun(p + 16);  // 19 digits: below 10^19 < 2^64
+    return {16 + c.count, (a.value * 100000000 + b.value) * scale[c.count] + c.value};
+}
+
 // The strict integer of 64 bits, readInt's grammar over a whole token of
 // length bytes: an optional '-', digits, no leading zero (0 only as the
 // token "0"), from -2^63 to 2^63 - 1. False for anything else.

@@ -59,29 +59,29 @@ inline int TextFile::readInt(int lo, int hi) {
     return static_cast<int>(value);
 }
 
-// Fast path: a number of one to sixteen digits, without a sign, and the
-// separator after it, taken in place as two runs of eight bytes; anything
-// else, and every rejection, the general way over the same bytes.
+// Fast path: a whole strict integer of 64 bits and the separator after
+// it, taken in place in runs of eight bytes; anything else (a number cut by
+// the block's end meets the NUL there), and every rejection, the general
+// way over the same bytes.
 inline long long TextFile::readLong(long long lo, long long hi) {
-    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                          100000000};
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
-    const frame::DigitRun high = frame::digitRun(pos);  // 16 bytes: within the block's padding
-    const frame::DigitRun low = frame::digitRun(pos + 8);
-    const bool long8 = high.count == 8;
-    const int count = long8 ? 8 + low.count : high.count;
-    const uint64_t value = long8 ? high.value * scale[low.count] + low.value : high.value;
-    const unsigned char after = pos[count];
+    const bool negative = *pos == '-';
+    const unsigned char* const digits = pos + negative;
+    const frame::LongRun run = frame::longRun(digits);  // 25 bytes: within the block's padding
+    const unsigned char after = digits[run.count];
+    const uint64_t value = negative ? 0 - run.value : run.value;
     const bool inRange = value - static_cast<uint64_t>(lo) <=
                          static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
-    const bool wellFormed = (count != 0) & ((pos[0] != '0') | (count == 1));
+    const bool wellFormed = (run.count != 0) & (run.count <= 19) &
+                            ((digits[0] != '0') | ((run.count == 1) & !negative)) &
+                            (run.value <= 9223372036854775807ULL + negative);
     if (!(frame::isSeparator(after) & wellFormed & inRange)) {
         readPos = pos;
         lineCursor = line;
         return readLongSlow(lo, hi);
     }
-    tookInPlace(pos + count, line, after);
+    tookInPlace(digits + run.count, line, after);
     return static_cast<long long>(value);
 }
 

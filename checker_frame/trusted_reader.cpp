@@ -170,7 +170,7 @@ int readIntUnchecked(FILE* stream, int lo, int hi, const char* what) {
     return value;
 }
 
-// As readIntUnchecked, with numbers of up to sixteen digits in place.
+// As readIntUnchecked, with numbers of up to nineteen digits in place.
 long long readLongUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
     const unsigned char* p = f.pos;
@@ -178,16 +178,12 @@ long long readLongUnchecked(FILE* stream) {
     const unsigned char* const start = p;
     const bool negative = *p == '-';
     p += (*p == '-') | (*p == '+');
-    const frame::DigitRun high = frame::digitRun(p);  // 16 bytes: within the block's padding
-    const frame::DigitRun low = frame::digitRun(p + 8);
-    const int count = high.count == 8 ? 8 + low.count : high.count;
-    if (count == 0 || count == 16 || p + count >= f.end) return readTrustedNumber(f, start, 64);
-    f.pos = p + count;
-    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                          100000000};
-    const long long value = static_cast<long long>(
-        high.count == 8 ? high.value * scale[low.count] + low.value : high.value);
-    return negative ? -value : value;
+    const frame::LongRun run = frame::longRun(p);  // 24 bytes: within the block's padding
+    if (run.count == 0 || run.count > 19 || p + run.count == f.end ||
+        run.value > 9223372036854775807ULL + negative)
+        return readTrustedNumber(f, start, 64);
+    f.pos = p + run.count;
+    return static_cast<long long>(negative ? 0 - run.value : run.value);
 }
 
 long long readLongUnchecked(FILE* stream, long long lo, long long hi, const char* what) {

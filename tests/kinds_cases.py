@@ -44,7 +44,10 @@ cases = []
 # range's ends both sides, and the fast path's sixteen digits at its edges.
 for text in [b"0", b"7", b"-7", b"%d" % MAX, b"%d" % MIN, b"1234567812345678",
              b"123456781234567", b"12345678123456789", b"99999999", b"100000000",
-             b"-1234567812345678", b"200000000000000"]:
+             b"-1234567812345678", b"200000000000000",
+             # the fast path's three runs of eight at their edges
+             b"12345678123456781", b"123456781234567812", b"1234567812345678123",
+             b"-1234567812345678123", b"9223372036854775806", b"-9223372036854775807"]:
     cases.append(traced("long reads %s" % text.decode(), LONG_ALL, text + b"\n", b" " + text))
 for text in [b"%d" % (MAX + 1), b"%d" % (MIN - 1), b"-0", b"00", b"+1", b"1a", b"-", b"",
              b"99999999999999999999", b"18446744073709551616", b"012345678912345678",
@@ -269,6 +272,9 @@ cases += [
            answer=b"+%d\n%d 0042" % (MAX, MIN)),
     traced("trusted long of 16 digits", b"tlong tlong", b"", b" 1234567812345678 -123456781234567",
            answer=b"1234567812345678 -123456781234567"),
+    traced("trusted long of 17 to 19 digits, zeros and signs", b"tlong tlong tlong tlong tlong", b"",
+           b" 12345678123456781 -123456781234567812 1234567812345678123 42 %d" % MAX,
+           answer=b"12345678123456781 -123456781234567812 +1234567812345678123 0000000000000000042 +%d" % MAX),
     failed("trusted long past 2^63 - 1", b"tlong", b"%d" % (MAX + 1),
            b"jury's answer: integer at byte 1 outside the signed 64-bit range"),
     failed("trusted long past -2^63", b"tlong", b" %d" % (MIN - 1),
