@@ -49,12 +49,18 @@ for text in [b"0", b"7", b"-7", b"%d" % MAX, b"%d" % MIN, b"1234567812345678",
              b"12345678123456781", b"123456781234567812", b"1234567812345678123",
              b"-1234567812345678123", b"9223372036854775806", b"-9223372036854775807"]:
     cases.append(traced("long reads %s" % text.decode(), LONG_ALL, text + b"\n", b" " + text))
+    # The output's first token is read the general way (no block is in view
+    # yet); the second in place.
+    cases.append(traced("long reads %s in place" % text.decode(), LONG_ALL + b" " + LONG_ALL,
+                        b"0 " + text + b"\n", b" 0 " + text))
 for text in [b"%d" % (MAX + 1), b"%d" % (MIN - 1), b"-0", b"00", b"+1", b"1a", b"-", b"",
              b"99999999999999999999", b"18446744073709551616", b"012345678912345678",
              b"1.0", b"1e5", b"1234567812345678a", b"12345678123456789x"]:
     if text:
         cases.append(rejected("long rejects %r" % text, LONG_ALL, b" " + text + b"\n", 1,
                               b"Long", text, MALFORMED))
+        cases.append(rejected("long rejects %r after a number" % text, LONG_ALL + b" " + LONG_ALL,
+                              b"0 " + text + b"\n", 2, b"Long", text, MALFORMED))
 # At the end, the line is the last token's, as readInt's (here none: 1).
 cases.append(rejected("long at the end of the output", LONG_ALL, b"\n\n", 0, b"Long", b"EOF",
                       MALFORMED))
@@ -64,12 +70,15 @@ for lo, hi, text, inside in [(5, 10, b"5", True), (5, 10, b"4", False), (5, 10, 
                              (MIN, MIN, b"%d" % MIN, True), (MAX, MAX, b"%d" % (MAX - 1), False),
                              (0, 10**16, b"10000000000000000", True),
                              (0, 10**16 - 1, b"10000000000000000", False)]:
-    script = b"long %d %d" % (lo, hi)
-    if inside:
-        cases.append(traced("long in [%d,%d]: %s" % (lo, hi, text.decode()), script, text, b" " + text))
-    else:
-        cases.append(rejected("long outside [%d,%d]: %s" % (lo, hi, text.decode()), script, text, 1,
-                              b"Long[%d,%d]" % (lo, hi), text, WRONG))
+    # After a first number, in place; and alone, the general way.
+    for script, output, token in ((b"long %d %d" % (lo, hi), text, 1),
+                                  (b"long 0 0 long %d %d" % (lo, hi), b"0 " + text, 2)):
+        name = "%s in [%d,%d]%s" % (text.decode(), lo, hi, " in place" if token == 2 else "")
+        if inside:
+            cases.append(traced("long " + name, script, output, b" " + output))
+        else:
+            cases.append(rejected("long outside: " + name, script, output, token,
+                                  b"Long[%d,%d]" % (lo, hi), text, WRONG))
 # In bulk: each value's line and token in the rejection.
 cases.append(traced("longs in bulk", b"longs -5 %d 4" % MAX, b"1 -5\n%d\n\n0\n" % MAX,
                     b" 1 -5 %d 0" % MAX, line=4))
