@@ -3,6 +3,7 @@
 // the double can't decide comes here, so plainness counts, not speed.
 #include "decimal.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -96,7 +97,7 @@ bool toFixed(const DecimalDigits& d, Fixed& out, bool* cut) {
 // The digits of a (the first significant one first) into buffer, as
 // DecimalDigits over it.
 DecimalDigits fromFixed(const Fixed& a, char* buffer) {
-    DecimalDigits d{buffer, limbDigits * limbCount, 0, false, a.negative, 0};
+    DecimalDigits d{buffer, limbDigits * limbCount, 0, false, a.negative, 0, 0};
     bool started = false;
     for (int i = limbCount - 1; i >= 0; --i)
         for (int k = limbDigits - 1; k >= 0; --k) {
@@ -120,7 +121,7 @@ DecimalDigits product(const DecimalDigits& j, const DecimalDigits& r, char* buff
         sums[i - 1] += sums[i] / 10;
         sums[i] %= 10;
     }
-    DecimalDigits p{buffer, room, 0, false, false, j.point + r.point};
+    DecimalDigits p{buffer, room, 0, false, false, j.point + r.point, 0};
     for (int i = 0; i < n; ++i) {
         if (p.count == 0 && sums[i] == 0) {
             --p.point;
@@ -162,6 +163,7 @@ void shortestDigits(double x, DecimalDigits& out) {
     out.sticky = false;
     out.negative = false;
     out.point = 0;
+    out.leading = 0;
     const char* p = text;
     if (*p == '-') {
         out.negative = true;
@@ -187,7 +189,7 @@ void shortestDigits(double x, DecimalDigits& out) {
 
 DecimalDigits digitsOf(const Real& r) {
     return DecimalDigits{const_cast<char*>(r.digits), Real::most, r.count, false, r.negative,
-                         static_cast<long long>(r.count) + r.exponent};
+                         static_cast<long long>(r.count) + r.exponent, 0};
 }
 
 bool insideExactly(const DecimalDigits& c, const DecimalDigits* lo, const DecimalDigits* hi) {
@@ -282,6 +284,22 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
     return nearestDouble(d, &finite);
 }
 
+bool exactDouble(const DecimalDigits& d, double* value) {
+    // An FPU that keeps more bits (x87) would round twice: from_chars then.
+    if (FLT_EVAL_METHOD != 0) return false;
+    static constexpr double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const long long e = d.point - d.count;
+    if (d.count > 15 || d.sticky || e < -22 || e > 22) return false;
+    // Both operands exact (below 2^53, a power of ten the double holds): the
+    // one operation rounds correctly.
+    const double m = static_cast<double>(d.leading);
+    const double v = d.count == 0 ? 0.0 : e >= 0 ? m * powers[e] : m / powers[-e];
+    *value = d.negative ? -v : v;
+    return true;
+}
+
 double nearestDouble(const DecimalDigits& d, bool* finite) {
     *finite = true;
     if (d.count == 0) return d.negative ? -0.0 : 0.0;
@@ -299,7 +317,8 @@ double nearestDouble(const DecimalDigits& d, bool* finite) {
     bool rest = d.sticky;
     for (int i = kept; i < d.count; ++i) rest |= d.digits[i] != '0';
     if (rest) text[n++] = '1';
-    n += snprintf(text + n, sizeof text - static_cast<size_t>(n), "e%lld", d.point);
+    text[n++] = 'e';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, d.point).ptr - text);
     double value = 0;
     const std::from_chars_result r = std::from_chars(text, text + n, value);
     if (r.ec == std::errc::result_out_of_range) {

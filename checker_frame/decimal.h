@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 struct Real;
 
@@ -21,6 +22,7 @@ struct DecimalDigits {
     bool sticky;         // a nonzero digit past those kept
     bool negative;
     long long point;     // see above; saturated far beyond any real's range
+    uint64_t leading;    // the first 19 significant digits (or fewer) as an integer
 
     // Every digit of the number in order, and whether it stands before the
     // point; zeros before the first significant one change only point.
@@ -29,6 +31,7 @@ struct DecimalDigits {
             point -= !beforePoint;
             return;
         }
+        if (count < 19) leading = leading * 10 + d;
         if (count < capacity)
             digits[count++] = static_cast<char>('0' + d);
         else
@@ -46,6 +49,14 @@ constexpr int contestantDigits = 2200;
 // The shortest decimal that reads back as x (finite, as std::to_chars
 // writes it) into digits (capacity 32).
 void shortestDigits(double x, DecimalDigits& out);
+// The same with its room: a bound's or a range end's digits.
+struct Shortest {
+    char text[32];
+    DecimalDigits digits;
+    explicit Shortest(double x) : digits{text, 32, 0, false, false, 0, 0} { shortestDigits(x, digits); }
+    Shortest(const Shortest&) = delete;
+    Shortest& operator=(const Shortest&) = delete;
+};
 
 // Whether the real c lies within [lo, hi] (either may be a null pointer:
 // unbounded on that side), exactly. The ends' digits lie within
@@ -72,5 +83,9 @@ DecimalDigits digitsOf(const Real& r);
 // The nearest double to the digits (the kept ones and the sticky rest);
 // *finite false where it lies beyond the double's range.
 double nearestDouble(const DecimalDigits& d, bool* finite);
+// The same where one operation of the double's own arithmetic makes it
+// exactly (at most 15 digits, a power of ten up to 10^22, and an FPU that
+// rounds each operation to double): true with *value, else false.
+bool exactDouble(const DecimalDigits& d, double* value);
 
 }  // namespace frame

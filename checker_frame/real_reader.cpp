@@ -130,7 +130,7 @@ double TextFile::readRealNear(const Real& jury, double absolute, double relative
 double TextFile::readRealToken(const Real* jury, double absolute, double relative, double lo,
                                double hi, const RealFormat& format) {
     RealScan s;
-    s.d = frame::DecimalDigits{realDigits, frame::contestantDigits, 0, false, false, 0};
+    s.d = frame::DecimalDigits{realDigits, frame::contestantDigits, 0, false, false, 0, 0};
     s.state = start;
     s.decimals = s.exponent = 0;
     s.exponentNegative = s.hasExponent = false;
@@ -152,10 +152,10 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
 
     // The nearest double: from the token itself where it came whole.
     double value = 0;
-    const bool whole = s.pieces == 1 &&
+    const bool whole = frame::exactDouble(s.d, &value) || (s.pieces == 1 &&
                        std::from_chars(reinterpret_cast<const char*>(s.first),
                                        reinterpret_cast<const char*>(s.first + s.firstLength), value)
-                               .ec == std::errc();
+                               .ec == std::errc());
     if (!whole) {
         bool finite;  // beyond the double's range: infinite, outside every finite bound
         value = frame::nearestDouble(s.d, &finite);
@@ -165,18 +165,13 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
         // value is c's nearest double, so c is on the same side of a
         // bound's shortest decimal as value is of the bound, unless they
         // are equal: then the digits decide.
-        frame::DecimalDigits low, high;
-        char lowDigits[32], highDigits[32];
-        low.digits = lowDigits;
-        high.digits = highDigits;
-        low.capacity = high.capacity = 32;
         const bool lowSure = value != lo || std::isinf(lo);
         const bool highSure = value != hi || std::isinf(hi);
         bool in = value >= lo && value <= hi && !std::isnan(value);
         if (!lowSure || !highSure) {
-            if (!lowSure) frame::shortestDigits(lo, low);
-            if (!highSure) frame::shortestDigits(hi, high);
-            in = frame::insideExactly(s.d, lowSure ? nullptr : &low, highSure ? nullptr : &high) &&
+            const frame::Shortest low(lowSure ? 0 : lo), high(highSure ? 0 : hi);
+            in = frame::insideExactly(s.d, lowSure ? nullptr : &low.digits,
+                                      highSure ? nullptr : &high.digits) &&
                  (lowSure ? value >= lo : true) && (highSure ? value <= hi : true);
         }
         if (!in) {
@@ -204,15 +199,9 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
     } else if (std::isinf(absolute) || (std::isinf(relative) && jury->count > 0)) {
         near = true;  // an infinite bound holds every finite value
     } else {
-        frame::DecimalDigits a, r;
-        char aDigits[32], rDigits[32];
-        a.digits = aDigits;
-        r.digits = rDigits;
-        a.capacity = r.capacity = 32;
-        if (useAbsolute) frame::shortestDigits(absolute, a);
-        if (useRelative) frame::shortestDigits(relative, r);
-        near = frame::withinExactly(s.d, *jury, useAbsolute ? &a : nullptr,
-                                    useRelative ? &r : nullptr);
+        const frame::Shortest a(useAbsolute ? absolute : 0), r(useRelative ? relative : 0);
+        near = frame::withinExactly(s.d, *jury, useAbsolute ? &a.digits : nullptr,
+                                    useRelative ? &r.digits : nullptr);
     }
     if (near) return value;
 

@@ -229,7 +229,7 @@ Real readRealUnchecked(FILE* stream) {
     Cursor c{f, f.pos};
     const long long at = c.startAfterWhiteSpace("real");
     Real r;
-    frame::DecimalDigits d{r.digits, Real::most, 0, false, false, 0};
+    frame::DecimalDigits d{r.digits, Real::most, 0, false, false, 0, 0};
     d.negative = c.peek() == '-';
     if (c.peek() == '-' || c.peek() == '+') ++c.p;
     int digits = 0;
@@ -265,9 +265,9 @@ Real readRealUnchecked(FILE* stream) {
     if (d.sticky)
         judgeError("%s: the real at byte %lld has more than %d significant digits", f.name, at,
                    Real::most);
+    bool finite = true;
+    if (!frame::exactDouble(d, &r.value)) r.value = frame::nearestDouble(d, &finite);
     while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
-    bool finite;
-    r.value = frame::nearestDouble(d, &finite);
     if (!finite) judgeError("%s: the real at byte %lld is beyond the double's range", f.name, at);
     r.negative = d.negative;
     r.count = d.count;
@@ -280,22 +280,16 @@ Real readRealUnchecked(FILE* stream) {
 Real readRealUnchecked(FILE* stream, double lo, double hi, const char* what) {
     const Real r = readRealUnchecked(stream);
     // Sure in double but where the value is a bound's own: there the digits decide.
-    frame::DecimalDigits low, high;
-    char lowDigits[32], highDigits[32];
-    low.digits = lowDigits;
-    high.digits = highDigits;
-    low.capacity = high.capacity = 32;
-    frame::shortestDigits(lo, low);
-    frame::shortestDigits(hi, high);
+    const frame::Shortest low(lo), high(hi);
     const bool in = r.value == lo || r.value == hi
-                        ? frame::insideExactly(frame::digitsOf(r), &low, &high)
+                        ? frame::insideExactly(frame::digitsOf(r), &low.digits, &high.digits)
                         : r.value > lo && r.value < hi;
     if (!in) {
         char text[60];
         frame::formatDigits(frame::digitsOf(r), 17, text);
         char l[40], h[40];
-        frame::formatDigits(low, 17, l);
-        frame::formatDigits(high, 17, h);
+        frame::formatDigits(low.digits, 17, l);
+        frame::formatDigits(high.digits, 17, h);
         judgeError("%s: %s = %s, outside %s..%s", trusted(stream).name, what, text, l, h);
     }
     return r;
