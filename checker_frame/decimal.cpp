@@ -277,9 +277,7 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
     difference.negative = false;
     DecimalDigits d = fromFixed(difference, digits);
     d.sticky = cut;  // c's digits past those held: the error is a little more
-    for (int i = 17; i < d.count; ++i) d.sticky |= d.digits[i] != '0';
-    if (d.count > 17) d.count = 17;  // cut, not rounded: "..." says so
-    formatDigits(d, 17, out);
+    formatDigits(d, 17, out);  // cut, not rounded: "..." says so
     bool finite;
     return nearestDouble(d, &finite);
 }

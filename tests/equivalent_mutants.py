@@ -5,6 +5,10 @@ changes only where no table can go (a count of 2^31 tokens, say); each
 reason says where. A listed mutant that is no longer generated (its line
 changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
+    ('checker_frame/decimal.cpp', 'if (position < lowest) {', 13, '<=',
+     "a digit at 10^-1500 itself taken for cut: every end it is compared with (a jury's real, none below 10^-1100; a bound's or range end's shortest decimal, none below 10^-341; their product, none below 10^-1441) has no digit below 10^-1441, so held or cut the digit gives the same side of each"),
+    ('checker_frame/word_reader.cpp', "static_cast<const unsigned char*>(memchr(pos, '\\n', static_cast<size_t>(end - pos)));", 64, 'int',
+     "the bytes left of a block: at most 64 KiB, the same number as an int"),
     ('checker_frame/reader_inline.h', 'size_t got = readSomeIntsUnchecked(stream, numbers, count < room ? count : room);', 58, '<=',
      'at count = room both sides are the same number'),
     ('checker_frame/token_reader.cpp', 'while (at >= 64 * words.capacity) words.grow();  // at may lie past the room', 13, '63',

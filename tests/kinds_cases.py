@@ -178,6 +178,13 @@ cases += [
          (b"1e+308 (absolute error at most 1e-06 or relative error at most 1e-06)",
           b"1e400 (absolute error 9.9999999999999999e+399..., relative error inf)")),
     near("1e-99999999999 against 0 at absolute 1e-300", b"1e-300", b"0", b"0", b"1e-99999999999", True),
+    near("1e700: beyond the fixed point's reach", b"1e-6", b"0", b"1", b"1e700", False,
+         (b"1 (absolute error at most 1e-06)",
+          b"1e700 (absolute error more than 1e+659, relative error inf)")),
+    # The absolute error shown to 17 significant digits, the rest cut.
+    near("an error of 19 digits", b"1e-6", b"0", b"1", b"1.1234567890123456789", False,
+         (b"1 (absolute error at most 1e-06)",
+          b"1.1234567890123456789 (absolute error 0.12345678901234567..., relative error 0.12345678901234568)")),
 ]
 
 # Random boundaries against the exact model: the jury's value, a bound, and
@@ -284,6 +291,15 @@ cases += [
     traced("trusted long of 17 to 19 digits, zeros and signs", b"tlong tlong tlong tlong tlong", b"",
            b" 12345678123456781 -123456781234567812 1234567812345678123 42 %d" % MAX,
            answer=b"12345678123456781 -123456781234567812 +1234567812345678123 0000000000000000042 +%d" % MAX),
+    # The second number of a file is read in place, the first never.
+    failed("trusted long: a word in place", b"tlong tlong", b"5 x",
+           b"jury's answer: integer expected at byte 3"),
+    failed("trusted long: a sign alone in place", b"tlong tlong", b"5 +",
+           b"jury's answer: integer expected at byte 3"),
+    traced("trusted long: 20 digits in place, zeros first", b"tlong tlong", b"", b" 5 42",
+           answer=b"5 00000000000000000042"),
+    failed("trusted long past 2^63 - 1 in place", b"tlong tlong", b"5 %d" % (MAX + 1),
+           b"jury's answer: integer at byte 3 outside the signed 64-bit range"),
     failed("trusted long past 2^63 - 1", b"tlong", b"%d" % (MAX + 1),
            b"jury's answer: integer at byte 1 outside the signed 64-bit range"),
     failed("trusted long past -2^63", b"tlong", b" %d" % (MIN - 1),
