@@ -38,6 +38,14 @@ def build(entry, jobs):
         return entry, "build failed:\n" + (done.stdout + done.stderr)[-3000:]
     env = dict(os.environ, WINEPREFIX=os.path.abspath(os.path.join(folder, "wine")),
                WINEDEBUG="-all")
+    # The prefix made once, then its server kept for the whole suite: a
+    # server that exits between runs is started again by the next, each
+    # time at a cost of its own.
+    # (Its output to /dev/null: the server lives on, and would hold a pipe.)
+    quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.DEVNULL)
+    subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
+    subprocess.run(["wineserver", "-p"], **quiet)
     suite = run(["ctest", "--output-on-failure", "-j", str(jobs)], cwd=folder, env=env)
     run(["wineserver", "-k"], env=env)
     if suite.returncode != 0:

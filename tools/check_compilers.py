@@ -1,5 +1,6 @@
 """make compilers: every one-file source of a build (make sources) compiled
-alone, warning-free (-O2 -Wall -Wextra -Werror), with every g++ and clang++
+alone, warning-free (-O2 -Wall -Wextra -Werror; clang++ as a syntax check,
+which shows all its warnings), with every g++ and clang++
 on the machine at gnu++17, gnu++20 and gnu++23 (gnu++2b where a compiler
 knows it by that name). Says which compilers it found and which of the
 usual ones it did not; a compiler and standard that make sources-check
@@ -50,7 +51,11 @@ def standard_flag(compiler, std, folder):
 
 def compile_one(job):
     compiler, flag, source = job
-    done = subprocess.run([compiler, flag, "-c", "-o", os.devnull, source] + WARNINGS,
+    # clang's warnings all come from its front end: a syntax check shows
+    # them all, at a fraction of a compile. g++ warns from its optimiser
+    # too (a value maybe used uninitialised): a whole compile at -O2.
+    output = ["-fsyntax-only"] if "clang" in compiler else ["-c", "-o", os.devnull]
+    done = subprocess.run([compiler, flag] + output + [source] + WARNINGS,
                           capture_output=True, text=True)
     return job, (done.stderr or "exit %d" % done.returncode).strip() if (
         done.returncode != 0 or done.stderr) else None
