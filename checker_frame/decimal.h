@@ -87,5 +87,7 @@ double nearestDouble(const DecimalDigits& d, bool* finite);
 // exactly (at most 15 digits, a power of ten up to 10^22, and an FPU that
 // rounds each operation to double): true with *value, else false.
 bool exactDouble(const DecimalDigits& d, double* value);
+// The same of digits * 10^exponent (digits below 10^15).
+bool exactDouble(uint64_t digits, long long exponent, bool negative, double* value);
 
 }  // namespace frame

@@ -116,6 +116,49 @@ void boundText(double x, char* out) {
     *r.ptr = '\0';
 }
 
+
+enum class Sure { inside, outside, unsure };
+
+// The test in double, sure away from the bound. value is the token's
+// nearest double, so it lies on the same side of a range end (that end's
+// shortest decimal) as the token does, unless it is the end itself; and
+// each operation of the tolerance's test errs far less than its margin, on
+// any FPU.
+Sure inDouble(double value, const Real* jury, double absolute, double relative, double lo,
+              double hi) {
+    if (jury == nullptr) {
+        if ((value == lo && !std::isinf(lo)) || (value == hi && !std::isinf(hi))) return Sure::unsure;
+        return value >= lo && value <= hi ? Sure::inside : Sure::outside;
+    }
+    // An infinite bound holds every finite value.
+    if (std::isinf(absolute) || (std::isinf(relative) && jury->count > 0)) return Sure::inside;
+    const bool useAbsolute = absolute > 0, useRelative = relative > 0;
+    const double j = jury->value;
+    const double bound = std::fmax(useAbsolute ? absolute : 0, useRelative ? relative * std::fabs(j) : 0);
+    const double difference = std::fabs(value - j);
+    const double margin = 1e-12 * (std::fabs(value) + std::fabs(j) + bound) + 1e-290;
+    if (difference + margin < bound) {
+        return Sure::inside;
+    } else if (difference - margin > bound) {
+        return Sure::outside;
+    }
+    return Sure::unsure;
+}
+
+// The same test on the decimal digits, exactly.
+bool exactly(const frame::DecimalDigits& c, const Real* jury, double absolute, double relative,
+             double lo, double hi) {
+    if (jury == nullptr) {
+        const frame::Shortest low(std::isinf(lo) ? 0 : lo), high(std::isinf(hi) ? 0 : hi);
+        return frame::insideExactly(c, std::isinf(lo) ? nullptr : &low.digits,
+                                    std::isinf(hi) ? nullptr : &high.digits);
+    }
+    const bool useAbsolute = absolute > 0, useRelative = relative > 0;
+    const frame::Shortest a(useAbsolute ? absolute : 0), r(useRelative ? relative : 0);
+    return frame::withinExactly(c, *jury, useAbsolute ? &a.digits : nullptr,
+                                useRelative ? &r.digits : nullptr);
+}
+
 }  // namespace
 
 double TextFile::readReal(double lo, double hi, RealFormat format) {
@@ -127,8 +170,69 @@ double TextFile::readRealNear(const Real& jury, double absolute, double relative
     return readRealToken(&jury, absolute, relative, -HUGE_VAL, HUGE_VAL, format);
 }
 
+// The common token in place: whole in the block, at most 15 digits and a
+// short exponent, in the form asked for, and sure in double to be taken.
+// Anything else (a token cut by the block's end meets the NUL there), and
+// every rejection, goes the general way over the same bytes.
+bool TextFile::realInPlace(const Real* jury, double absolute, double relative, double lo,
+                           double hi, const RealFormat& format, double* taken) {
+    long long line = lineCursor;
+    const unsigned char* const pos = frame::skipSeparators(readPos, line);
+    const unsigned char* p = pos;
+    const bool negative = *p == '-';
+    p += negative;
+    uint64_t digits = 0;
+    unsigned d;
+    const unsigned char* const whole = p;
+    while ((d = *p - static_cast<unsigned>('0')) <= 9) {
+        digits = digits * 10 + d;
+        ++p;
+    }
+    const long long wholeDigits = p - whole;
+    long long decimals = 0;
+    if (*p == '.') {
+        const unsigned char* const fraction = ++p;
+        while ((d = *p - static_cast<unsigned>('0')) <= 9) {
+            digits = digits * 10 + d;
+            ++p;
+        }
+        decimals = p - fraction;
+        if (decimals == 0) return false;
+    }
+    long long exponent = 0;
+    const bool hasExponent = (*p | 0x20) == 'e';
+    if (hasExponent) {
+        ++p;
+        const bool below = *p == '-';
+        p += *p == '-' || *p == '+';
+        const unsigned char* const exponentDigits = p;
+        while ((d = *p - static_cast<unsigned>('0')) <= 9 && p - exponentDigits < 4) {
+            exponent = exponent * 10 + d;
+            ++p;
+        }
+        if (p == exponentDigits) return false;
+        exponent = below ? -exponent : exponent;
+    }
+    if (p >= readEnd || !frame::isSeparator(*p) || wholeDigits == 0 ||
+        (*whole == '0' && wholeDigits > 1) || wholeDigits + decimals > 15 ||
+        (hasExponent && !format.exponent) || decimals < format.minDecimals ||
+        decimals > format.maxDecimals)
+        return false;
+    double value;
+    if (!frame::exactDouble(digits, exponent - decimals, negative, &value) &&
+        std::from_chars(reinterpret_cast<const char*>(pos), reinterpret_cast<const char*>(p), value)
+                .ec != std::errc())
+        return false;
+    if (inDouble(value, jury, absolute, relative, lo, hi) != Sure::inside) return false;
+    tookInPlace(p, line, *p);
+    *taken = value;
+    return true;
+}
+
 double TextFile::readRealToken(const Real* jury, double absolute, double relative, double lo,
                                double hi, const RealFormat& format) {
+    double taken;
+    if (realInPlace(jury, absolute, relative, lo, hi, format, &taken)) return taken;
     RealScan s;
     s.d = frame::DecimalDigits{realDigits, frame::contestantDigits, 0, false, false, 0, 0};
     s.state = start;
@@ -161,49 +265,19 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
         value = frame::nearestDouble(s.d, &finite);
     }
 
-    if (jury == nullptr) {
-        // value is c's nearest double, so c is on the same side of a
-        // bound's shortest decimal as value is of the bound, unless they
-        // are equal: then the digits decide.
-        const bool lowSure = value != lo || std::isinf(lo);
-        const bool highSure = value != hi || std::isinf(hi);
-        bool in = value >= lo && value <= hi && !std::isnan(value);
-        if (!lowSure || !highSure) {
-            const frame::Shortest low(lowSure ? 0 : lo), high(highSure ? 0 : hi);
-            in = frame::insideExactly(s.d, lowSure ? nullptr : &low.digits,
-                                      highSure ? nullptr : &high.digits) &&
-                 (lowSure ? value >= lo : true) && (highSure ? value <= hi : true);
-        }
-        if (!in) {
-            char range[100], l[40], h[40];
-            boundText(lo, l);
-            boundText(hi, h);
-            snprintf(range, sizeof range, "Real[%s,%s]", l, h);
-            err(range, s.shown, Rejection::wrong);
-        }
+    const Sure sure = inDouble(value, jury, absolute, relative, lo, hi);
+    if (sure == Sure::unsure ? exactly(s.d, jury, absolute, relative, lo, hi)
+                             : sure == Sure::inside)
         return value;
+    if (jury == nullptr) {
+        char range[100], l[40], h[40];
+        boundText(lo, l);
+        boundText(hi, h);
+        snprintf(range, sizeof range, "Real[%s,%s]", l, h);
+        err(range, s.shown, Rejection::wrong);
     }
-
-    // The tolerance: sure in double away from the bound (each operation's
-    // error is far below the margin, on any FPU), exact near it.
     const bool useAbsolute = absolute > 0, useRelative = relative > 0;
     const double j = jury->value;
-    const double bound = std::fmax(useAbsolute ? absolute : 0, useRelative ? relative * std::fabs(j) : 0);
-    const double difference = std::fabs(value - j);
-    const double margin = 1e-12 * (std::fabs(value) + std::fabs(j) + bound) + 1e-290;
-    bool near;
-    if (difference + margin < bound) {
-        near = true;
-    } else if (difference - margin > bound) {
-        near = false;
-    } else if (std::isinf(absolute) || (std::isinf(relative) && jury->count > 0)) {
-        near = true;  // an infinite bound holds every finite value
-    } else {
-        const frame::Shortest a(useAbsolute ? absolute : 0), r(useRelative ? relative : 0);
-        near = frame::withinExactly(s.d, *jury, useAbsolute ? &a.digits : nullptr,
-                                    useRelative ? &r.digits : nullptr);
-    }
-    if (near) return value;
 
     // The rejection: both values, both errors, the bounds.
     static char expected[300], read[300];

@@ -197,6 +197,8 @@ private:
     long long readLongSlow(long long lo, long long hi);
     double readRealToken(const Real* jury, double absolute, double relative, double lo, double hi,
                          const RealFormat& format);
+    bool realInPlace(const Real* jury, double absolute, double relative, double lo, double hi,
+                     const RealFormat& format, double* taken);
     bool skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line);
     int readIntSlow(int lo, int hi);
     bool holding(void (*read)(void*), void* context);

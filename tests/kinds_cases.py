@@ -93,12 +93,17 @@ for text in [b"0", b"-0", b"0.5", b"-0.000000", b"1e-07", b"1e+10", b"1E5", b"12
     value = float(text)
     cases.append(traced("real reads %s" % text[:40].decode(), REAL_ALL, text + b"\n",
                         b" " + hexd(value)))
+    # After a first real: in place where the token allows.
+    cases.append(traced("real reads %s in place" % text[:40].decode(), REAL_ALL + b" " + REAL_ALL,
+                        b"0 " + text + b"\n", b" " + hexd(0.0) + b" " + hexd(value)))
 for text in [b"+1", b"1.", b".5", b"-.5", b"01", b"-01.5", b"00.5", b"1e", b"1e+", b"1e-",
              b"1.e5", b"nan", b"inf", b"-inf", b"0x1p3", b"1,5", b"1.5.2", b"--1", b"-",
              b"1e5.0", b"1ee5", b"\xef\xbb\xbf1", b"1.5\x00", b"Infinity"]:
     # The read text is the token up to a NUL, as every reader's.
     cases.append(rejected("real rejects %r" % text, REAL_ALL, text + b"\n", 1, b"Real",
                           text.split(b"\x00")[0], MALFORMED))
+    cases.append(rejected("real rejects %r after a real" % text, REAL_ALL + b" " + REAL_ALL,
+                          b"0 " + text + b"\n", 2, b"Real", text.split(b"\x00")[0], MALFORMED))
 cases.append(rejected("real at the end of the output", REAL_ALL, b"", 0, b"Real", b"EOF", MALFORMED))
 cases.append(rejected("a malformed real shows its first 99 bytes", REAL_ALL, b"1" * 200 + b"x", 1,
                       b"Real", b"1" * 99, MALFORMED))
@@ -111,14 +116,19 @@ for lo, hi, text, inside in [(b"0.1", b"0.2", b"0.1", True), (b"0.1", b"0.2", b"
                              (b"-1", b"1", b"-0.9999999999999999999999999", True),
                              (b"0", b"1e308", b"1e309", False), (b"0", b"1e308", b"-1e-400", False),
                              (b"0", b"1e308", b"-0.0", True), (b"0", b"0", b"0e99999999999", True)]:
-    script = b"real %s %s 0 2147483647 1" % (lo, hi)
-    name = "real %s in [%s,%s]" % (text[:30].decode(), lo.decode(), hi.decode())
-    if inside:
-        cases.append(traced(name, script, text, b" " + hexd(float(text))))
-    else:
-        shown = [repr(float(b)).replace(".0e", "e").replace("e+", "e+").encode() for b in (lo, hi)]
-        cases.append(rejected(name, script, text, 1, b"Real[%s,%s]" % tuple(
-            s[:-2] if s.endswith(b".0") else s for s in shown), text, WRONG))
+    one = b"real %s %s 0 2147483647 1" % (lo, hi)
+    # (A line feed after it: a token that ends the file is never in place.)
+    for script, output, token, first in ((one, text, 1, b""),
+                                          (REAL_ALL + b" " + one, b"0 " + text + b"\n", 2,
+                                           b" " + hexd(0.0))):
+        name = "real %s in [%s,%s]%s" % (text[:30].decode(), lo.decode(), hi.decode(),
+                                          " in place" if token == 2 else "")
+        if inside:
+            cases.append(traced(name, script, output, first + b" " + hexd(float(text))))
+        else:
+            shown = [repr(float(b)).encode() for b in (lo, hi)]
+            cases.append(rejected(name, script, output, token, b"Real[%s,%s]" % tuple(
+                s[:-2] if s.endswith(b".0") else s for s in shown), text, WRONG))
 # The stricter forms in one options value.
 for fmt, text, expected in [(b"2 2 1", b"1.25", None), (b"2 2 1", b"1.2", b"Real with 2 decimals"),
                             (b"2 2 1", b"1.250", b"Real with 2 decimals"),
@@ -127,13 +137,16 @@ for fmt, text, expected in [(b"2 2 1", b"1.25", None), (b"2 2 1", b"1.2", b"Real
                             (b"1 2147483647 1", b"3", b"Real with at least 1 decimals"),
                             (b"0 2147483647 0", b"1e5", b"Real without an exponent"),
                             (b"0 2147483647 0", b"100000", None)]:
-    script = b"real -1e308 1e308 " + fmt
-    if expected is None:
-        cases.append(traced("real form %s: %s" % (fmt.decode(), text.decode()), script, text,
-                            b" " + hexd(float(text))))
-    else:
-        cases.append(rejected("real form %s: %s" % (fmt.decode(), text.decode()), script, text, 1,
-                              expected, text, MALFORMED))
+    one = b"real -1e308 1e308 " + fmt
+    # (A line feed after it: a token that ends the file is never in place.)
+    for script, output, token, first in ((one, text, 1, b""),
+                                          (REAL_ALL + b" " + one, b"0 " + text + b"\n", 2,
+                                           b" " + hexd(0.0))):
+        name = "real form %s: %s%s" % (fmt.decode(), text.decode(), " in place" if token == 2 else "")
+        if expected is None:
+            cases.append(traced(name, script, output, first + b" " + hexd(float(text))))
+        else:
+            cases.append(rejected(name, script, output, token, expected, text, MALFORMED))
 
 
 # The tolerance: exactly at each bound and one unit of the last digit past
@@ -207,9 +220,35 @@ for i in range(300):
     text = (b"-" if c < 0 else b"") + (b"%d" % (whole // scale)) + b"." + (b"%090d" % (whole % scale))
     jtext = (b"-" if jury < 0 else b"") + b"%d" % (abs(jury).numerator * 10**30 // abs(jury).denominator) + b"e-30"
     ok = abs(c - jury) <= bound
-    cases.append(Case("tolerance at random %d" % i, K, input=b"held %s %s end\n" % (absolute, relative),
-                      output=text + b"\n", answer=jtext,
-                      stdout=rejection("ERROR", 1, b"trace: " + (b"ok " + hexd(float(text)) if ok else b"no")),
+    # Every other row after a first real: in place where the test is sure.
+    first, before = (REAL_ALL + b" ", b"0 ") if i % 2 else (b"", b"")
+    cases.append(Case("tolerance at random %d" % i, K,
+                      input=first + b"held %s %s end\n" % (absolute, relative),
+                      output=before + text + b"\n", answer=jtext,
+                      stdout=rejection("ERROR", 1, b"trace:" + (b" " + hexd(0.0) if i % 2 else b"")
+                                       + b" " + (b"ok " + hexd(float(text)) if ok else b"no")),
+                      status=1, kind=WRONG))
+
+# Short values (at most 15 digits), as answers are printed, after a first
+# real: the in-place test takes those it is sure of, the rest go the
+# general way; both must agree with the exact model.
+for i in range(200):
+    jury = Fraction(rng.randint(-10**8, 10**8), 10**rng.randint(0, 4))
+    absolute = b"1e-%d" % rng.randint(1, 6)
+    relative = b"1e-%d" % rng.randint(1, 6) if i % 3 == 0 else b"0"
+    bound = max(Fraction(repr(float(absolute))), Fraction(repr(float(relative))) * abs(jury))
+    c = jury + bound * Fraction(rng.randint(0, 2000), 1000) * rng.choice([-1, 1])
+    c = Fraction(round(c * 10**9), 10**9)
+    if len(str(abs(c.numerator * 10**9 // c.denominator))) > 15:
+        continue
+    text = (b"-" if c < 0 else b"") + b"%d.%09d" % divmod(abs(c.numerator * 10**9 // c.denominator), 10**9)
+    jtext = (b"-" if jury < 0 else b"") + b"%d" % (abs(jury).numerator * 10**4 // abs(jury).denominator) + b"e-4"
+    ok = abs(c - jury) <= bound
+    cases.append(Case("short tolerance at random %d" % i, K,
+                      input=REAL_ALL + b" held %s %s end\n" % (absolute, relative),
+                      output=b"0 " + text + b"\n", answer=jtext,
+                      stdout=rejection("ERROR", 1, b"trace: " + hexd(0.0) + b" "
+                                       + (b"ok " + hexd(float(text)) if ok else b"no")),
                       status=1, kind=WRONG))
 
 # Words: whole, in place, compared exactly or with A-Z folded only.
