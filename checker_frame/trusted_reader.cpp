@@ -125,16 +125,29 @@ __attribute__((noinline)) long long readTrustedNumber(TrustedFile& f, const unsi
 
 }  // namespace
 
+namespace {
+// Where a number starts in a block, as "%d" finds it: white space
+// skipped, then an optional sign (its first byte, for the general way),
+// then where its digits start.
+struct SignedStart {
+    const unsigned char* start;
+    const unsigned char* digits;
+    bool negative;
+};
+inline SignedStart signedStart(const unsigned char* p) {
+    while (whiteSpace.at[*p]) ++p;
+    return {p, p + ((*p == '-') | (*p == '+')), *p == '-'};
+}
+}  // namespace
+
 // The common case in place: a number of one to seven digits that ends
 // inside the current block, taken eight bytes at once. Anything else goes
 // the general way from the same byte.
 int readIntUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
-    const unsigned char* p = f.pos;
-    while (whiteSpace.at[*p]) ++p;
-    const unsigned char* const start = p;
-    const bool negative = *p == '-';
-    p += (*p == '-') | (*p == '+');
+    const SignedStart s = signedStart(f.pos);
+    const unsigned char *const start = s.start, *const p = s.digits;
+    const bool negative = s.negative;
     const frame::DigitRun run = frame::digitRun(p);  // within the block's 8 spare bytes
     if (run.count == 0 || run.count == 8 || p + run.count == f.end)
         return static_cast<int>(readTrustedNumber(f, start, 32));
@@ -173,11 +186,9 @@ int readIntUnchecked(FILE* stream, int lo, int hi, const char* what) {
 // As readIntUnchecked, with numbers of up to nineteen digits in place.
 long long readLongUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
-    const unsigned char* p = f.pos;
-    while (whiteSpace.at[*p]) ++p;
-    const unsigned char* const start = p;
-    const bool negative = *p == '-';
-    p += (*p == '-') | (*p == '+');
+    const SignedStart s = signedStart(f.pos);
+    const unsigned char *const start = s.start, *const p = s.digits;
+    const bool negative = s.negative;
     const frame::LongRun run = frame::longRun(p);  // 24 bytes: within the block's padding
     if (run.count == 0 || run.count > 19 || p + run.count == f.end ||
         run.value > 9223372036854775807ULL + negative)
