@@ -337,6 +337,9 @@ cases += [
            b"jury's answer: integer expected at byte 3"),
     traced("trusted long: 20 digits in place, zeros first", b"tlong tlong", b"", b" 5 42",
            answer=b"5 00000000000000000042"),
+    # Past three runs of eight: the general way, which reads them all.
+    traced("trusted long: 25 digits in place, zeros first", b"tlong tlong", b"", b" 5 123",
+           answer=b"5 " + b"0" * 22 + b"123"),
     failed("trusted long past 2^63 - 1 in place", b"tlong tlong", b"5 %d" % (MAX + 1),
            b"jury's answer: integer at byte 3 outside the signed 64-bit range"),
     failed("trusted long past 2^63 - 1", b"tlong", b"%d" % (MAX + 1),
