@@ -19,7 +19,7 @@ struct Range { int lo, hi; };
 const Range ranges[] = {{INT_MIN, INT_MAX}, {0, 1}, {1, 3}, {-5, 5}, {100, 1000}};
 const int capacities[] = {2, 3, 10, 50, 100};
 
-struct Got { std::string text; int status, line, tokenNo; };
+struct Got { std::string text; int status, line, tokenNo, length; };
 std::vector<Got> got;
 std::vector<long long> values;
 
@@ -31,9 +31,21 @@ int runTokens(const char* outputPath) {
         memset(buf, 'Z', sizeof buf);
         int length = -1;
         const int cap = capacities[k % 5];
-        const int status = reader->getToken(buf, cap, &length);
-        if (length < 0 || length > cap - 1 || buf[length] != '\0') return 98;
-        got.push_back({std::string(buf, length), status, reader->lineNo, reader->tokenNo});
+        // Even calls cut a token at the buffer (its rest the next token),
+        // odd ones take it whole and say its whole length.
+        int status;
+        if (k % 2 == 0) {
+            status = reader->getToken(buf, cap);
+            // Its length: where the last NUL stands (the bytes after it
+            // are never written; a token's own NULs come before).
+            length = cap - 1;
+            while (length > 0 && buf[length] != '\0') --length;
+        } else {
+            status = reader->getToken(buf, cap, &length);
+        }
+        const int kept = length < cap - 1 ? length : cap - 1;
+        if (length < 0 || buf[kept] != '\0') return 98;
+        got.push_back({std::string(buf, kept), status, reader->lineNo, reader->tokenNo, length});
         if (status == -1) break;
     }
     return reader->readEof() == 0 ? 0 : 97;
@@ -45,8 +57,10 @@ int runInts(const char* outputPath) {
     for (int k = 0;; ++k) values.push_back(reader->readInt(ranges[k % 5].lo, ranges[k % 5].hi));
 }
 
-// getToken's rule on a string: skip separators, then at most cap-1 bytes;
-// a separator that ends a token is consumed with it.
+// getToken's rule on a string: skip separators, then at most cap-1 bytes
+// (the rest of a longer token the next one), or with the length, the whole
+// token (its first cap-1 bytes kept); a separator that ends a token is
+// consumed with it.
 void checkTokens(std::string_view out, const RunResult& r) {
     require(r.status == 0 && r.out.empty(), "getToken run ends with readEof() == 0", out, r);
     auto sep = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -64,11 +78,15 @@ void checkTokens(std::string_view out, const RunResult& r) {
         }
         const size_t start = i;
         lastLine = 1 + feeds;
-        while (i < out.size() && !sep(out[i]) && i - start < cap - 1) ++i;
-        const std::string_view want = out.substr(start, i - start);
-        if (i - start < cap - 1 && i < out.size()) feeds += out[i++] == '\n';
+        const bool whole = k % 2 == 1;
+        while (i < out.size() && !sep(out[i]) && (whole || i - start < cap - 1)) ++i;
+        const size_t length = i - start;
+        const std::string_view want = out.substr(start, std::min(length, cap - 1));
+        if ((whole || length < cap - 1) && i < out.size()) feeds += out[i++] == '\n';
         ++count;
-        require(got[k].status == 0 && got[k].text == want, "token text, whole length", out, r);
+        require(got[k].status == 0 && got[k].text == want, "token text", out, r);
+        require(!whole || got[k].length == static_cast<int>(length),
+                "the length overload's whole length", out, r);
         require(got[k].tokenNo == count, "tokenNo counts tokens", out, r);
         require(got[k].line == lastLine, "lineNo is the token's first line", out, r);
     }
