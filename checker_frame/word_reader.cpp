@@ -88,19 +88,21 @@ void TextFile::expectWord(const char* word, Letters letters) {
 int TextFile::readChoice(const char* const* words, int count, Letters letters) {
     size_t lengths[64];
     const int used = count < 64 ? count : 64;
+    for (int i = 0; i < used; ++i) lengths[i] = strlen(words[i]);
+    WordMatch m{reinterpret_cast<const unsigned char* const*>(words), lengths, used, letters,
+                used == 64 ? ~uint64_t{0} : (uint64_t{1} << used) - 1, 0, {0, ""}};
+    const int status = streamToken(matchPiece, &m);
+    for (int i = 0; status == 0 && i < used; ++i)
+        if ((m.alive >> i & 1) != 0 && lengths[i] == m.length) return i;
+    // The expected text, the words joined by '|', made only for the rejection.
     char expected[100] = "";
     size_t at = 0;
     for (int i = 0; i < used; ++i) {
-        lengths[i] = strlen(words[i]);
         at += static_cast<size_t>(snprintf(expected + at, sizeof expected - at, i ? "|%s" : "%s",
                                            words[i]));
         if (at >= sizeof expected) at = sizeof expected - 1;
     }
-    WordMatch m{reinterpret_cast<const unsigned char* const*>(words), lengths, used, letters,
-                used == 64 ? ~uint64_t{0} : (uint64_t{1} << used) - 1, 0, {0, ""}};
-    if (streamToken(matchPiece, &m) == -1) err(expected, "EOF");
-    for (int i = 0; i < used; ++i)
-        if ((m.alive >> i & 1) != 0 && lengths[i] == m.length) return i;
+    if (status == -1) err(expected, "EOF");
     err(expected, m.shown.text, count == 1 ? Rejection::wrong : Rejection::malformed);
 }
 
