@@ -26,6 +26,10 @@ extern const unsigned char noBytes[padding];  // the empty block before the firs
 // failure naming what (the "test input", ...).
 size_t readBlock(FILE* stream, unsigned char* buffer, const char* what);
 
+// A buffer for a word or a line holds its NUL at least: one of no bytes is
+// the checker's own fault, never a write past it.
+void needRoom(size_t capacity, const char* call);
+
 // The trusted reader takes the test input and the jury's answer
 // (trusted_reader.cpp).
 void openTrusted(FILE* input, FILE* correct);

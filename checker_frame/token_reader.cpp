@@ -91,7 +91,6 @@ int TextFile::cutToken(char* dest, int capacity, int* length) {
 int TextFile::getToken(char* dest, int capacity, int* length) {
     if (cutToken(dest, capacity, length) == -1) return -1;
     const int n = *length;
-    const long long line = lineCursor;
     if (n == capacity - 1 && (readPos != readEnd || refill(readPos, readEnd))) {
         struct Count {
             long long bytes;
@@ -103,8 +102,7 @@ int TextFile::getToken(char* dest, int capacity, int* length) {
                     static_cast<Count*>(c)->bytes += static_cast<long long>(bytes);
                     return true;
                 },
-                &rest);
-            lineNo = frame::shownCount(line);
+                &rest);  // from where the token goes on: its line, shown again
         } else {
             lineCursor += *readPos == '\n';
             ++readPos;

@@ -307,6 +307,7 @@ Real readRealUnchecked(FILE* stream, double lo, double hi, const char* what) {
 }
 
 size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity) {
+    frame::needRoom(capacity, "readWordUnchecked");
     TrustedFile& f = trusted(stream);
     Cursor c{f, f.pos};
     const long long at = c.startAfterWhiteSpace("word");
@@ -322,6 +323,7 @@ size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity) {
 }
 
 size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity) {
+    frame::needRoom(capacity, "readLineUnchecked");
     TrustedFile& f = trusted(stream);
     Cursor c{f, f.pos};
     if (c.peek() == -1)

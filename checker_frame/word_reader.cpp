@@ -59,7 +59,12 @@ bool matchPiece(void* context, const unsigned char* p, size_t n) {
 
 }  // namespace
 
+void frame::needRoom(size_t capacity, const char* call) {
+    if (capacity == 0) judgeError("%s given a buffer of 0 bytes: no room for its NUL", call);
+}
+
 size_t TextFile::readWord(char* dest, size_t capacity) {
+    frame::needRoom(capacity, "readWord");
     WordCopy w{dest, capacity - 1, 0, {0, ""}};
     const int status = streamToken(
         [](void* context, const unsigned char* p, size_t n) {
@@ -107,6 +112,7 @@ int TextFile::readChoice(const char* const* words, int count, Letters letters) {
 }
 
 size_t TextFile::readLine(char* dest, size_t capacity) {
+    frame::needRoom(capacity, "readLine");
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;
     long long line = lineCursor;

@@ -386,6 +386,20 @@ cases += [
            b"a trusted read from a stream that is neither the test input nor the jury's answer", output=b"5"),
 ]
 
+# A buffer of no bytes has no room for a word's NUL: the checker's fault.
+cases += [
+    failed("readWord with a buffer of 0 bytes", b"word 0", b"",
+           b"readWord given a buffer of 0 bytes: no room for its NUL", output=b"abc"),
+    failed("readLine with a buffer of 0 bytes", b"line 0", b"",
+           b"readLine given a buffer of 0 bytes: no room for its NUL", output=b"abc"),
+    failed("readWordUnchecked with a buffer of 0 bytes", b"tword 0", b"abc",
+           b"readWordUnchecked given a buffer of 0 bytes: no room for its NUL"),
+    failed("readLineUnchecked with a buffer of 0 bytes", b"tline 0", b"abc",
+           b"readLineUnchecked given a buffer of 0 bytes: no room for its NUL"),
+    rejected("readWord with a buffer of 1 byte", b"word 1", b"a", 1, b"Word of at most 0 bytes",
+             b"a", MALFORMED),
+]
+
 # The kind said by the caller: a task's presentation error, and ensure.
 cases += [
     Case("a presentation error in the task's own words", K, input=b"pe", output=b"", kind=MALFORMED,

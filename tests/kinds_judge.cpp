@@ -47,7 +47,7 @@ Letters letters(FILE* f) {
     return strcmp(word, "any") == 0 ? Letters::anyCase : Letters::exact;
 }
 
-size_t capacity(FILE* f) { return static_cast<size_t>(readLongUnchecked(f, 2, 1025, "CAP")); }
+size_t capacity(FILE* f) { return static_cast<size_t>(readLongUnchecked(f, 0, 1025, "CAP")); }
 
 RealFormat format(FILE* f) {
     RealFormat r;
