@@ -334,4 +334,236 @@ double nearestDouble(const DecimalDigits& d, bool* finite) {
     return d.negative ? -value : value;
 }
 
+// The comparator's exact test: reals of any exponent, as digit strings.
+namespace {
+
+// An exact decimal: +-0.d[0] d[1] ... d[count - 1] * 10^point, d[0] not 0;
+// count 0 is zero. Digits are values 0..9.
+struct Wide {
+    bool negative;
+    long long point;
+    int count;
+    unsigned char d[wideDigits];
+};
+
+void trim(Wide& w) {
+    while (w.count > 0 && w.d[w.count - 1] == 0) --w.count;
+    if (w.count == 0) {
+        w.point = 0;
+        w.negative = false;
+    }
+}
+
+// The digits kept, and with up, one more unit in their last place (the
+// other end of a cut real's interval), toward the larger magnitude.
+void fromDigits(const DecimalDigits& x, bool up, Wide& w) {
+    w.negative = x.negative;
+    w.point = x.point;
+    w.count = x.count;
+    for (int i = 0; i < x.count; ++i) w.d[i] = static_cast<unsigned char>(x.digits[i] - '0');
+    if (up && x.count > 0) {
+        int i = x.count - 1;
+        while (i >= 0 && w.d[i] == 9) w.d[i--] = 0;
+        if (i >= 0) {
+            ++w.d[i];
+        } else {  // 99..9 + 1: 10..0
+            w.d[0] = 1;
+            w.count = 1;
+            ++w.point;
+        }
+    }
+    trim(w);
+}
+
+int compareMagnitudes(const Wide& a, const Wide& b) {
+    if (a.count == 0 || b.count == 0) return (a.count != 0) - (b.count != 0);
+    if (a.point != b.point) return a.point < b.point ? -1 : 1;
+    const int n = a.count < b.count ? a.count : b.count;
+    for (int i = 0; i < n; ++i)
+        if (a.d[i] != b.d[i]) return a.d[i] < b.d[i] ? -1 : 1;
+    return (a.count > n) - (b.count > n);  // trimmed: a longer one is larger
+}
+
+int compareWide(const Wide& a, const Wide& b) {
+    const int sa = a.count == 0 ? 0 : a.negative ? -1 : 1;
+    const int sb = b.count == 0 ? 0 : b.negative ? -1 : 1;
+    if (sa != sb) return sa < sb ? -1 : 1;
+    const int m = compareMagnitudes(a, b);
+    return sa < 0 ? -m : m;
+}
+
+// A bound: v, and where the exact value's digits reach too far below v's
+// to be held, the sign of what is left (v + tie * e, 0 < e below any digit
+// a real compared with it keeps).
+struct Bound {
+    Wide v;
+    int tie;
+};
+
+int compareWithBound(const Wide& c, const Bound& b) {
+    const int k = compareWide(c, b.v);
+    return k != 0 ? k : -b.tie;
+}
+
+// a * |b|, exactly (the callers' digits fit).
+void multiply(const Wide& a, const Wide& b, Wide& out) {
+    static unsigned sums[2 * wideDigits];
+    const int n = a.count + b.count;
+    out.negative = false;
+    if (a.count == 0 || b.count == 0) {
+        out.count = 0;
+        out.point = 0;
+        return;
+    }
+    for (int i = 0; i < n; ++i) sums[i] = 0;
+    for (int x = a.count - 1; x >= 0; --x)
+        for (int y = b.count - 1; y >= 0; --y) sums[x + y + 1] += a.d[x] * b.d[y];
+    for (int i = n - 1; i > 0; --i) {
+        sums[i - 1] += sums[i] / 10;
+        sums[i] %= 10;
+    }
+    const int first = sums[0] == 0 ? 1 : 0;
+    out.point = a.point + b.point - first;
+    out.count = n - first;
+    for (int i = 0; i < out.count; ++i) out.d[i] = static_cast<unsigned char>(sums[first + i]);
+    trim(out);
+}
+
+// a + s * b exactly where the digits fit; else the smaller one's share is
+// the bound's tie (it lies wholly below the larger one's last digit).
+void addSigned(const Wide& a, const Wide& b, int s, Bound& out) {
+    Wide& r = out.v;
+    out.tie = 0;
+    const bool bNegative = (b.negative != (s < 0)) && b.count != 0;
+    if (b.count == 0) {
+        r = a;
+        return;
+    }
+    if (a.count == 0) {
+        r = b;
+        r.negative = bNegative;
+        return;
+    }
+    const long long top = (a.point > b.point ? a.point : b.point) + 1;
+    const long long low = a.point - a.count < b.point - b.count ? a.point - a.count
+                                                                : b.point - b.count;
+    if (top - low > wideDigits) {
+        const bool aLarger = a.point > b.point;
+        r = aLarger ? a : b;
+        if (!aLarger) r.negative = bNegative;
+        out.tie = (aLarger ? bNegative : a.negative) ? -1 : 1;
+        return;
+    }
+    static int column[wideDigits + 1];
+    const int width = static_cast<int>(top - low);
+    for (int i = 0; i < width; ++i) column[i] = 0;
+    // Column i holds the digit of 10^(top - 1 - i).
+    const bool same = a.negative == bNegative;
+    const int big = compareMagnitudes(a, b) >= 0 ? 0 : 1;
+    const Wide* const pair[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        const Wide& w = *pair[k];
+        const int sign = same || k == big ? 1 : -1;
+        const int at = static_cast<int>(top - w.point);
+        for (int i = 0; i < w.count; ++i) column[at + i] += sign * w.d[i];
+    }
+    for (int i = width - 1; i > 0; --i) {
+        while (column[i] < 0) {
+            column[i] += 10;
+            --column[i - 1];
+        }
+        column[i - 1] += column[i] / 10;
+        column[i] %= 10;
+    }
+    r.negative = same ? a.negative : (big == 0 ? a.negative : bNegative);
+    int first = 0;
+    while (first < width && column[first] == 0) ++first;
+    r.point = top - first;
+    r.count = width - first;
+    for (int i = 0; i < r.count; ++i) r.d[i] = static_cast<unsigned char>(column[first + i]);
+    trim(r);
+}
+
+// The accepted interval [low, high] about an exact j.
+void acceptedBetween(const Wide& j, const Wide* absolute, const Wide* relative, Bound& low,
+                     Bound& high) {
+    static Wide bound, part, magnitude;
+    bound.count = 0;
+    bound.point = 0;
+    bound.negative = false;
+    if (absolute != nullptr) bound = *absolute;
+    if (relative != nullptr) {
+        magnitude = j;
+        magnitude.negative = false;
+        multiply(magnitude, *relative, part);
+        if (compareMagnitudes(part, bound) > 0) bound = part;
+    }
+    bound.negative = false;
+    addSigned(j, bound, -1, low);
+    addSigned(j, bound, 1, high);
+}
+
+// The ends of a real's interval: exact, or its digits and one more unit
+// (ordered low, high whatever the sign).
+void ends(const DecimalDigits& x, Wide& low, Wide& high) {
+    fromDigits(x, false, low);
+    if (!x.sticky) {
+        high = low;
+        return;
+    }
+    fromDigits(x, true, high);
+    if (x.negative) {
+        static Wide t;
+        t = low;  // the larger magnitude is the lower end
+        low = high;
+        high = t;
+    }
+}
+
+}  // namespace
+
+Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
+                     const DecimalDigits* absolute, const DecimalDigits* relative) {
+    static Wide cLow, cHigh, jLow, jHigh, abs, rel;
+    static Bound low, high;
+    if (absolute != nullptr) fromDigits(*absolute, false, abs);
+    if (relative != nullptr) fromDigits(*relative, false, rel);
+    ends(c, cLow, cHigh);
+    ends(j, jLow, jHigh);
+    Decided at[2] = {Decided::unknown, Decided::unknown};
+    const Wide* const juries[2] = {&jLow, &jHigh};
+    // A cut jury's real: decided at both ends of its interval, alike.
+    for (int k = 0; k < (j.sticky ? 2 : 1); ++k) {
+        acceptedBetween(*juries[k], absolute != nullptr ? &abs : nullptr,
+                        relative != nullptr ? &rel : nullptr, low, high);
+        if (!c.sticky) {
+            at[k] = compareWithBound(cLow, low) >= 0 && compareWithBound(cLow, high) <= 0
+                        ? Decided::yes
+                        : Decided::no;
+        } else if (compareWithBound(cLow, low) >= 0 && compareWithBound(cHigh, high) <= 0) {
+            at[k] = Decided::yes;  // c lies strictly between its ends
+        } else if (compareWithBound(cHigh, low) <= 0 || compareWithBound(cLow, high) >= 0) {
+            at[k] = Decided::no;
+        }
+    }
+    if (j.sticky && at[0] != at[1]) return Decided::unknown;
+    return at[0];
+}
+
+double errorDigits(const DecimalDigits& c, const DecimalDigits& j, char* out) {
+    static Wide cw, jw;
+    static Bound difference;
+    static char digits[wideDigits];
+    fromDigits(c, false, cw);
+    fromDigits(j, false, jw);
+    addSigned(cw, jw, -1, difference);
+    const Wide& v = difference.v;
+    DecimalDigits d{digits, wideDigits, v.count, c.sticky || j.sticky || difference.tie != 0,
+                    false, v.point, 0};
+    for (int i = 0; i < v.count; ++i) digits[i] = static_cast<char>('0' + v.d[i]);
+    formatDigits(d, 17, out);
+    bool finite;
+    return nearestDouble(d, &finite);
+}
+
 }  // namespace frame

@@ -77,6 +77,25 @@ void formatDigits(const DecimalDigits& d, int most, char* out);
 // those kept), formatted as formatDigits does; its value as a double too.
 double absoluteError(const DecimalDigits& c, const Real& j, char* out);
 
+// The comparator's test, where the jury's real is a token of its own as
+// long as the contestant's: whether j - T <= c <= j + T, T the larger of
+// absolute and relative * |j| (a null bound not used; none: c == j), on
+// the digits exactly, whatever the exponents' sizes. Either real may be
+// cut (sticky); unknown only where the digits cut could decide, which
+// needs both reals within 10^-wideDigits of a bound (a contestant's real
+// of thousands of digits, say, against a bound whose digits go further).
+// The bounds' digits: at most boundDigits; c's kept: at most
+// wideDigits - boundDigits - j's.
+enum class Decided { no, yes, unknown };
+constexpr int wideDigits = 8000;
+constexpr int boundDigits = 100;
+Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
+                     const DecimalDigits* absolute, const DecimalDigits* relative);
+// |c - j| into out as formatDigits writes it (17 significant digits,
+// "..." where cut or where a real's digits were), and its value as a
+// double.
+double errorDigits(const DecimalDigits& c, const DecimalDigits& j, char* out);
+
 // A Real's digits seen as DecimalDigits (no copy).
 DecimalDigits digitsOf(const Real& r);
 

@@ -10,17 +10,23 @@
 
 namespace frame {
 
-// Only these four separate tokens; every other byte, NUL included, is part
-// of a token. A table: one predictable branch per byte, however the
-// separators are mixed.
-struct SeparatorTable {
+// A set of bytes as a table: one predictable branch per byte, however the
+// bytes are mixed. A reader that splits tokens takes its set as one.
+struct ByteClass {
     bool at[256] = {};
-    constexpr SeparatorTable() {
-        at[0x20] = at[0x0a] = at[0x09] = at[0x0d] = true;  // space, LF, tab, CR
+    constexpr explicit ByteClass(const char* bytes) {
+        for (; *bytes != '\0'; ++bytes) at[static_cast<unsigned char>(*bytes)] = true;
     }
+    bool operator()(unsigned char c) const { return at[c]; }
 };
-inline constexpr SeparatorTable separators;
+
+// Only these four separate the contestant's tokens; every other byte, NUL
+// included, is part of a token.
+inline constexpr ByteClass separators(" \n\t\r");
 inline bool isSeparator(unsigned char c) { return separators.at[c]; }
+// White space as the C locale's isspace has it ("%d" skips it), and as the
+// problem package format splits tokens in its default output comparison.
+inline constexpr ByteClass whiteSpace(" \f\n\r\t\v");
 
 // Line and token numbers stop at INT_MAX rather than overflow: an output of
 // 2 GiB of line feeds is the contestant's to write.

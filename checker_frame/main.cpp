@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     static InputChecker* checker = new InputChecker;
     CheckFiles files;
     if (!readCommandLine(argc, argv, &files)) leaveWrongCall();
+    checker->flags = files.flags;
+    checker->flagCount = files.flagCount;
     if (checker->init(files.input, files.output, files.answer) != 0) {
         // Name the first empty path, else the first that failed to open, in
         // the order of the command line.

@@ -33,7 +33,7 @@ FILE* openForReading(const char* path) {
 
 TextFile::TextFile()
     : inputFile(nullptr), correctFile(nullptr), answerFile(nullptr),
-      lineNo(1), tokenNo(0), lineCursor(1), readPos(frame::noBytes), readEnd(frame::noBytes) {}
+      lineNo(1), tokenNo(0), flags(nullptr), flagCount(0), lineCursor(1), readPos(frame::noBytes), readEnd(frame::noBytes) {}
 
 TextFile::~TextFile() {
     if (inputFile != nullptr) fclose(inputFile);

@@ -44,6 +44,14 @@ struct RealFormat {
 // (only A-Z and a-z fold; no locale).
 enum class Letters { exact, anyCase };
 
+// A file's bytes as they come, for a check that splits them its own way (a
+// comparator with white space of its own): the unread bytes of a block,
+// [pos, end), with a NUL at end and 64 readable bytes after it.
+struct Bytes {
+    const unsigned char* pos;
+    const unsigned char* end;
+};
+
 class TextFile {
 public:
     FILE* inputFile;    // the test input (trusted): readIntUnchecked only
@@ -51,6 +59,10 @@ public:
     FILE* answerFile;   // the contestant's output: the token reader only
     int lineNo;         // line of the most recently delivered token
     int tokenNo;        // tokens delivered from answerFile so far
+    // What the command line gives after the files, for a program that
+    // takes flags there (checkerTakesFlags); none for every other.
+    char* const* flags;
+    int flagCount;
 
     TextFile();
     ~TextFile();
@@ -163,6 +175,10 @@ public:
     // The next token must be one of words (count of them); which, from 0.
     // Anything else: expected the words joined by '|' (YES|NO).
     int readChoice(const char* const* words, int count, Letters letters = Letters::exact);
+    // The contestant's output's next block, whole, into bytes; false at its
+    // end. A check that reads the output so reads it only so (it may still
+    // accept(), once it has read to the end).
+    bool outputBytes(Bytes& bytes);
     // The rest of the current line into dest (NUL-terminated), its length
     // returned: the bytes up to the next line feed, a CR before it dropped.
     // Where the reader stands after a token: past the one separator that
@@ -238,6 +254,9 @@ size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity);
 // that ends a line, that line's empty rest. At the end of the file, or
 // longer than capacity - 1 bytes: a checker failure.
 size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity);
+// A trusted file's next block, whole, into bytes; false at its end. A
+// check that reads the file so reads it only so.
+bool trustedBytes(FILE* stream, Bytes& bytes);
 // Up to count integers into dest, as readIntUnchecked reads them, as far as
 // they are plainly well formed (never failing: the rest is
 // readIntUnchecked's); returns how many.

@@ -43,6 +43,15 @@ __attribute__((always_inline)) inline bool TextFile::skipToToken(const unsigned 
     }
 }
 
+bool TextFile::outputBytes(Bytes& bytes) {
+    const unsigned char* pos = readPos;
+    const unsigned char* end = readEnd;
+    if (!refill(pos, end)) return false;
+    readPos = readEnd = end;  // handed over whole
+    bytes = {pos, end};
+    return true;
+}
+
 bool TextFile::seekEof() {
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;

@@ -67,16 +67,17 @@ TrustedFile& trusted(FILE* stream) {
     notTrusted();
 }
 
-// White space as "%d" skips it: the C locale's isspace.
-struct WhiteSpaceTable {
-    bool at[256] = {};
-    constexpr WhiteSpaceTable() {
-        at[0x20] = at[0x09] = at[0x0a] = at[0x0b] = at[0x0c] = at[0x0d] = true;
-    }
-};
-constexpr WhiteSpaceTable whiteSpace;
+using frame::whiteSpace;  // as "%d" skips it
 
 }  // namespace
+
+bool trustedBytes(FILE* stream, Bytes& bytes) {
+    TrustedFile& f = trusted(stream);
+    const unsigned char* const start = f.refill();
+    f.pos = f.end;  // handed over whole
+    bytes = {start, f.end};
+    return start != f.end;
+}
 
 void frame::openTrusted(FILE* input, FILE* correct) {
     trustedFiles[0].open(input, "test input");

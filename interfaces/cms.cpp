@@ -60,7 +60,7 @@ void interfaces::writeFailure(const char* text, const char* more) {
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     interfaces::answerQuery(argc, argv);
     if (argc != 4) return false;
-    *files = {argv[1], argv[3], argv[2], {0, 2, 1}};
+    *files = {argv[1], argv[3], argv[2], {0, 2, 1}, nullptr, 0};
     return true;
 }
 

@@ -11,16 +11,26 @@
 // build in a small object of each program's own.
 extern const char checkerProgram[];
 extern const char checkerVersion[];
+// Whether the program takes flags after its files on the command line
+// (where its interface passes any), and the flags its build fixes (a
+// comparator's preset; "" for none), one word after another.
+extern const bool checkerTakesFlags;
+extern const char checkerFixedFlags[];
 
 // The files of a check as the command line names them; output is null when
 // the contestant's output is standard input. order lists the three (0 input,
 // 1 output, 2 answer) as they stand on the command line, for messages that
 // name the first one that can't be opened.
+// flags: what follows the files, for a program that takes flags (none
+// else: a call with more is wrong natively, ignored where the judging
+// system passes arguments of its own).
 struct CheckFiles {
     const char* input;
     const char* output;
     const char* answer;
     int order[3];
+    char* const* flags;
+    int flagCount;
 };
 
 // A program's own conventions, which the native interface keeps; each

@@ -35,7 +35,9 @@ bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     if (argc < 4) return false;
     feedback = platform::openFolder(argv[3]);
     if (feedback < 0) leaveCantOpen(argv[3]);
-    *files = {argv[1], nullptr, argv[2], {0, 2, 1}};
+    // The package's validator flags follow FEEDBACK_DIR; a program that
+    // takes none ignores them (BAPCtools passes some to every validator).
+    *files = {argv[1], nullptr, argv[2], {0, 2, 1}, argv + 4, checkerTakesFlags ? argc - 4 : 0};
     return true;
 }
 

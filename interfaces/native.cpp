@@ -19,8 +19,8 @@ const char interfaces::usageArguments[] = "TEST_INPUT CONTESTANT_OUTPUT JURY_ANS
 
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     interfaces::answerQuery(argc, argv);
-    if (argc != 4) return false;
-    *files = {argv[1], argv[2], argv[3], {0, 1, 2}};
+    if (argc < 4 || (argc > 4 && !checkerTakesFlags)) return false;
+    *files = {argv[1], argv[2], argv[3], {0, 1, 2}, argv + 4, argc - 4};
     return true;
 }
 

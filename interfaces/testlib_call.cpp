@@ -32,7 +32,7 @@ bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     interfaces::answerQuery(argc, argv);
     if (argc != 4 && argc != 5) return false;
     if (argc == 5) resultFile = argv[4];
-    *files = {argv[1], argv[2], argv[3], {0, 1, 2}};
+    *files = {argv[1], argv[2], argv[3], {0, 1, 2}, nullptr, 0};
     return true;
 }
 

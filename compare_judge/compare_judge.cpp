@@ -1,0 +1,646 @@
+// The standard comparator: the contestant's output against the jury's
+// answer token by token, as the problem package format's default output
+// comparison defines it, with its flags (case_sensitive,
+// space_change_sensitive, float_absolute_tolerance E,
+// float_relative_tolerance E, float_tolerance E), and reals decided on the
+// digits written. A preset's build fixes its flags and its kind of token
+// (integers, words, lines, reals, yesno), for the judging systems that
+// pass none. Both files are read a block at a time and compared in
+// place: no token is ever held whole, whatever its length.
+#include <cstring>
+#include <initializer_list>
+
+#include "decimal.h"
+#include "grammar.h"
+#include "text_file.h"
+
+namespace {
+
+using frame::DecimalDigits;
+
+// The format's white space, not the frame's four separators.
+constexpr const frame::ByteClass& gapByte = frame::whiteSpace;
+
+// What the program compares, from its settings.
+enum class TokenKind { any, integers, lines, reals, yesno };
+
+struct Flags {
+    TokenKind kind = TokenKind::any;
+    bool preset = false;  // a preset's build: a leading byte order mark of the output is dropped
+    bool caseSensitive = false;
+    bool spaceSensitive = false;
+    const char* absoluteText = nullptr;  // a tolerance as the flags write it; null: not set
+    const char* relativeText = nullptr;
+    const char* absoluteFlag = nullptr;  // the flag that set it
+    const char* relativeFlag = nullptr;
+    char absoluteDigits[frame::boundDigits];
+    char relativeDigits[frame::boundDigits];
+    DecimalDigits absolute{absoluteDigits, frame::boundDigits, 0, false, false, 0, 0};
+    DecimalDigits relative{relativeDigits, frame::boundDigits, 0, false, false, 0, 0};
+    double absoluteValue = 0;  // their nearest doubles, for the fast test
+    double relativeValue = 0;
+    bool tolerance() const { return absoluteText != nullptr || relativeText != nullptr; }
+};
+Flags settings;
+
+// The format's float grammar, [+-]?(\d*\.\d+|\d+\.|\d+)([Ee][+-]?\d+)?,
+// one byte at a time, with what the verdicts need of a token on the way:
+// its first bytes to show, its length, its digits (bounded), and whether
+// it is an integer in canonical form.
+enum ScanState : unsigned char {
+    start, sign, whole, pointAfterWhole, pointFirst, fraction, e, eSign, eDigits, bad
+};
+constexpr bool accepting[] = {false, false, true, true, false, true, false, false, true, false};
+
+constexpr int shownBytes = 64;
+constexpr long long exponentLimit = 1000000000000000LL;  // saturated: far past any real's range
+
+struct TokenScan {
+    long long length;
+    unsigned char shown[shownBytes];
+    ScanState state;
+    unsigned char signByte;   // '+', '-' or 0
+    unsigned char firstWhole; // the first digit before any point
+    long long wholeDigits;
+    long long exponent;
+    bool exponentNegative;
+    bool keepDigits;  // the digits are wanted (reals compared as numbers)
+    DecimalDigits digits;
+
+    void reset(bool wanted) {
+        length = 0;
+        state = start;
+        signByte = 0;
+        firstWhole = 0;
+        wholeDigits = 0;
+        exponent = 0;
+        exponentNegative = false;
+        keepDigits = wanted;
+        digits.count = 0;
+        digits.sticky = false;
+        digits.negative = false;
+        digits.point = 0;
+        digits.leading = 0;
+    }
+
+    void feed(const unsigned char* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (length < shownBytes) shown[length] = p[i];
+            ++length;
+            step(p[i]);
+        }
+    }
+
+    void step(unsigned char c) {
+        const unsigned digit = c - static_cast<unsigned>('0');
+        const bool isDigit = digit <= 9;
+        switch (state) {
+        case start:
+            if (c == '+' || c == '-') {
+                signByte = c;
+                digits.negative = c == '-';
+                state = sign;
+                return;
+            }
+            [[fallthrough]];
+        case sign:
+            if (isDigit) {
+                firstWhole = c;
+                wholeDigit(digit);
+                state = whole;
+            } else {
+                state = c == '.' ? pointFirst : bad;
+            }
+            return;
+        case whole:
+            if (isDigit)
+                wholeDigit(digit);
+            else
+                state = c == '.' ? pointAfterWhole : (c | 0x20) == 'e' ? e : bad;
+            return;
+        case pointAfterWhole:
+        case pointFirst:
+        case fraction:
+            if (isDigit) {
+                if (keepDigits) digits.digit(digit, false);
+                state = fraction;
+            } else {
+                state = state != pointFirst && (c | 0x20) == 'e' ? e : bad;
+            }
+            return;
+        case e:
+            if (c == '+' || c == '-') {
+                exponentNegative = c == '-';
+                state = eSign;
+                return;
+            }
+            [[fallthrough]];
+        case eSign:
+        case eDigits:
+            if (isDigit) {
+                if (exponent < exponentLimit) exponent = exponent * 10 + digit;
+                state = eDigits;
+            } else {
+                state = bad;
+            }
+            return;
+        case bad:
+            return;
+        }
+    }
+
+    void wholeDigit(unsigned digit) {
+        ++wholeDigits;
+        if (keepDigits) digits.digit(digit, true);
+    }
+
+    bool real() const { return accepting[state]; }
+    // -?(0|[1-9][0-9]*)
+    bool canonicalInteger() const {
+        return state == whole && signByte != '+' &&
+               (wholeDigits == 1 ? !(firstWhole == '0' && signByte == '-') : firstWhole != '0');
+    }
+    // Its digits, whole: the exponent applied.
+    void finish() {
+        if (digits.count == 0) {
+            digits.point = 0;
+            return;
+        }
+        digits.scale(exponentNegative ? -exponent : exponent);
+    }
+};
+
+// The digits a real's test can use: every one that can decide it (see
+// withinDigits).
+constexpr int juryDigits = 2000;
+constexpr int contestantDigits = 4000;
+char juryDigitStore[juryDigits];
+char contestantDigitStore[contestantDigits];
+TokenScan juryScan, outputScan;
+
+// One of the two files: its current block and where it stands.
+struct Side {
+    Bytes b;
+    bool ended;
+    long long line;       // 1 + line feeds consumed
+    long long tokens;     // tokens begun
+    long long tokenLine;  // the line the last token began on
+};
+Side out, jury;  // the contestant's output, the jury's answer
+
+InputChecker* reader;
+
+bool more(Side& s) {
+    if (s.ended) return false;
+    const bool got = &s == &out ? reader->outputBytes(s.b) : trustedBytes(reader->correctFile, s.b);
+    s.ended = !got;
+    return got;
+}
+
+// At the side's next byte, true; false at its end.
+inline bool ready(Side& s) { return s.b.pos != s.b.end || more(s); }
+
+unsigned char folded(unsigned char c) {
+    return settings.caseSensitive || c < 'A' || c > 'Z' ? c : static_cast<unsigned char>(c | 0x20);
+}
+
+// ---- messages --------------------------------------------------------
+
+// A token's bytes as a message shows them: printable ASCII as it is, any
+// other byte (and the backslash) escaped, at most shownBytes of them, then
+// how long it was.
+void showBytes(const unsigned char* p, long long length, long long known, char* text) {
+    char* o = text;
+    const long long n = length < known ? length : known;
+    for (long long i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            *o++ = static_cast<char>(c);
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            *o++ = '\\';
+            *o++ = 'x';
+            *o++ = hex[c >> 4];
+            *o++ = hex[c & 15];
+        }
+    }
+    *o = '\0';
+    if (length > n) snprintf(o, 40, "... (%lld bytes)", length);
+}
+constexpr size_t shownText = shownBytes * 4 + 48;
+
+void showToken(const TokenScan& t, char* text) { showBytes(t.shown, t.length, shownBytes, text); }
+
+// The contestant's rejection: where it stands in the output (its line and
+// token) and the jury's line, in the reader's form.
+[[noreturn]] void rejectAt(long long line, long long token, const char* expected,
+                           const char* read, Rejection kind) {
+    reader->lineNo = frame::shownCount(line);
+    reader->tokenNo = frame::shownCount(token);
+    reader->err(expected, read, kind);
+}
+
+[[noreturn]] void brokenJury(const char* what) {
+    char shown[shownText];
+    showToken(juryScan, shown);
+    judgeError("jury's answer: token %lld (line %lld) is not %s: \"%s\"", jury.tokens,
+               jury.tokenLine, what, shown);
+}
+
+// A rejection is made only once the jury's answer is known to be what the
+// preset promises to the end: its broken token is the checker's failure
+// and comes first.
+void checkRestOfJury();
+
+[[noreturn]] void rejectToken(const char* expectedNote, const char* readNote, Rejection kind) {
+    checkRestOfJury();
+    char expected[shownText + 200], read[shownText + 200], j[shownText], c[shownText];
+    showToken(juryScan, j);
+    showToken(outputScan, c);
+    snprintf(expected, sizeof expected, "%s (line %lld of the jury's answer%s)", j, jury.tokenLine,
+             expectedNote);
+    snprintf(read, sizeof read, "%s%s", c, readNote);
+    rejectAt(out.tokenLine, out.tokens, expected, read, kind);
+}
+
+// ---- flags -----------------------------------------------------------
+
+// A flag's word or value as a message shows it (slot 0 or 1: two at once).
+const char* escaped(const char* text, int slot) {
+    static char shown[2][shownText];
+    showBytes(reinterpret_cast<const unsigned char*>(text), static_cast<long long>(strlen(text)),
+              shownBytes, shown[slot]);
+    return shown[slot];
+}
+
+// A tolerance's value: a number in the float grammar, not negative, of at
+// most boundDigits significant digits.
+void readTolerance(const char* flag, const char* value, DecimalDigits& digits, double* nearest) {
+    if (value == nullptr) judgeError("flags: %s needs a value", flag);
+    static TokenScan scan;
+    scan.digits = digits;
+    scan.reset(true);
+    const size_t n = strlen(value);
+    scan.feed(reinterpret_cast<const unsigned char*>(value), n);
+    scan.finish();
+    if (n == 0 || !scan.real()) judgeError("flags: %s: \"%s\" is not a number", flag, escaped(value, 0));
+    if (scan.digits.negative && scan.digits.count > 0)
+        judgeError("flags: %s: \"%s\" is negative", flag, escaped(value, 0));
+    if (scan.digits.sticky) judgeError("flags: %s: \"%s\" has more than %d significant digits", flag,
+                   escaped(value, 0), frame::boundDigits);
+    digits = scan.digits;
+    digits.negative = false;
+    bool finite;
+    *nearest = frame::nearestDouble(digits, &finite);
+}
+
+void setTolerance(const char* flag, const char* value, bool absolute, bool relative) {
+    if ((absolute && settings.absoluteFlag != nullptr) || (relative && settings.relativeFlag != nullptr)) {
+        const char* const other = absolute && settings.absoluteFlag != nullptr ? settings.absoluteFlag
+                                                                           : settings.relativeFlag;
+        if (strcmp(other, flag) == 0) judgeError("flags: %s given twice", flag);
+        judgeError("flags: %s beside %s", flag, other);
+    }
+    if (absolute) {
+        readTolerance(flag, value, settings.absolute, &settings.absoluteValue);
+        settings.absoluteText = value;
+        settings.absoluteFlag = flag;
+    }
+    if (relative) {
+        readTolerance(flag, value, settings.relative, &settings.relativeValue);
+        settings.relativeText = value;
+        settings.relativeFlag = flag;
+    }
+}
+
+// The flags, one word after another: fixed by the build (fixed, where a
+// preset's kind may stand) or from the command line.
+int takeFlag(char* const* words, int count, int at, bool fixed) {
+    const char* const w = words[at];
+    const char* const value = at + 1 < count ? words[at + 1] : nullptr;
+    if (strcmp(w, "case_sensitive") == 0) {
+        settings.caseSensitive = true;
+    } else if (strcmp(w, "space_change_sensitive") == 0) {
+        settings.spaceSensitive = true;
+    } else if (strcmp(w, "float_absolute_tolerance") == 0) {
+        setTolerance(w, value, true, false);
+        return 2;
+    } else if (strcmp(w, "float_relative_tolerance") == 0) {
+        setTolerance(w, value, false, true);
+        return 2;
+    } else if (strcmp(w, "float_tolerance") == 0) {
+        setTolerance(w, value, true, true);
+        return 2;
+    } else if (fixed && strcmp(w, "integers") == 0) {
+        settings.kind = TokenKind::integers;
+    } else if (fixed && strcmp(w, "words") == 0) {
+        settings.kind = TokenKind::any;
+    } else if (fixed && strcmp(w, "lines") == 0) {
+        settings.kind = TokenKind::lines;
+    } else if (fixed && strcmp(w, "reals") == 0) {
+        settings.kind = TokenKind::reals;
+    } else if (fixed && strcmp(w, "yesno") == 0) {
+        settings.kind = TokenKind::yesno;
+    } else {
+        judgeError("flags: unknown flag \"%s\"", escaped(w, 0));
+    }
+    if (fixed) settings.preset = true;
+    return 1;
+}
+
+void readFlags(char* const* given, int givenCount) {
+    static char fixedText[256];
+    static char* fixedWords[16];
+    int fixedCount = 0;
+    snprintf(fixedText, sizeof fixedText, "%s", checkerFixedFlags);
+    for (char* p = strtok(fixedText, " "); p != nullptr && fixedCount < 16; p = strtok(nullptr, " "))
+        fixedWords[fixedCount++] = p;
+    for (int i = 0; i < fixedCount;) i += takeFlag(fixedWords, fixedCount, i, true);
+    for (int i = 0; i < givenCount;) i += takeFlag(given, givenCount, i, false);
+}
+
+// ---- white space -----------------------------------------------------
+
+// Skips the white space before a side's next token (or its end), counting
+// its line feeds.
+void skipGap(Side& s) {
+    while (ready(s)) {
+        const unsigned char* p = s.b.pos;
+        const unsigned char* const end = s.b.end;
+        long long line = s.line;
+        while (p != end && gapByte(*p)) line += *p++ == '\n';
+        s.b.pos = p;
+        s.line = line;
+        if (p != end) return;
+    }
+}
+
+// space_change_sensitive: the two gaps byte for byte, in step.
+void compareGaps() {
+    unsigned char seen[2][16];
+    long long length = 0;
+    for (;;) {
+        const bool o = ready(out) && gapByte(*out.b.pos);
+        const bool j = ready(jury) && gapByte(*jury.b.pos);
+        if (o && j && *out.b.pos == *jury.b.pos) {
+            if (length < 16) seen[0][length] = seen[1][length] = *out.b.pos;
+            ++length;
+            out.line += *out.b.pos++ == '\n';
+            jury.line += *jury.b.pos++ == '\n';
+            continue;
+        }
+        if (!o && !j) return;
+        // They differ here: the gaps up to 16 bytes, the first difference
+        // within them.
+        const long long shownLength = length < 15 ? length : 15;
+        if (o) seen[0][shownLength] = *out.b.pos;
+        if (j) seen[1][shownLength] = *jury.b.pos;
+        char expected[200], read[200], a[80], b[80];
+        showBytes(seen[1], shownLength + j, 16, a);
+        showBytes(seen[0], shownLength + o, 16, b);
+        snprintf(expected, sizeof expected, "white space \"%s%s\" (line %lld of the jury's answer)",
+                 a, j ? "..." : "", jury.line);
+        snprintf(read, sizeof read, "white space \"%s%s\"", b, o ? "..." : "");
+        checkRestOfJury();
+        rejectAt(out.line, out.tokens, expected, read, Rejection::malformed);
+    }
+}
+
+// ---- tokens ----------------------------------------------------------
+
+// Both sides at a token: both read to their ends in step, compared byte
+// for byte as they come (letters folded unless case-sensitive), and
+// scanned for the verdicts. True when they are the same bytes.
+bool compareTokens(bool wantDigits) {
+    out.tokenLine = out.line;
+    jury.tokenLine = jury.line;
+    ++out.tokens;
+    ++jury.tokens;
+    outputScan.reset(wantDigits);
+    juryScan.reset(wantDigits);
+    bool same = true, inOut = true, inJury = true;
+    for (;;) {
+        inOut = inOut && ready(out) && !gapByte(*out.b.pos);
+        inJury = inJury && ready(jury) && !gapByte(*jury.b.pos);
+        if (!inOut && !inJury) return same;
+        if (inOut != inJury) same = false;
+        if (same) {
+            const unsigned char* const o = out.b.pos;
+            const unsigned char* const j = jury.b.pos;
+            const size_t room = static_cast<size_t>(out.b.end - o) < static_cast<size_t>(jury.b.end - j)
+                                    ? static_cast<size_t>(out.b.end - o)
+                                    : static_cast<size_t>(jury.b.end - j);
+            size_t i = 0;
+            while (i < room && !gapByte(o[i]) && folded(o[i]) == folded(j[i])) ++i;
+            if (i < room && !(gapByte(o[i]) && gapByte(j[i]))) {
+                // A difference, or one token ending before the other.
+                same = gapByte(o[i]) == gapByte(j[i]) && folded(o[i]) == folded(j[i]);
+            }
+            outputScan.feed(o, i);
+            juryScan.feed(j, i);
+            out.b.pos += i;
+            jury.b.pos += i;
+            if (i < room && gapByte(o[i]) && gapByte(j[i])) continue;  // both end here
+            if (i == room || same) continue;
+        }
+        for (Side* s : {&out, &jury}) {
+            const bool in = s == &out ? inOut : inJury;
+            if (!in) continue;
+            const unsigned char* p = s->b.pos;
+            while (p != s->b.end && !gapByte(*p)) ++p;
+            (s == &out ? outputScan : juryScan).feed(s->b.pos, static_cast<size_t>(p - s->b.pos));
+            s->b.pos = p;
+        }
+    }
+}
+
+// The jury's token alone, for the rest of its answer after a rejection.
+void scanJuryToken() {
+    jury.tokenLine = jury.line;
+    ++jury.tokens;
+    juryScan.reset(false);
+    while (ready(jury) && !gapByte(*jury.b.pos)) {
+        const unsigned char* p = jury.b.pos;
+        while (p != jury.b.end && !gapByte(*p)) ++p;
+        juryScan.feed(jury.b.pos, static_cast<size_t>(p - jury.b.pos));
+        jury.b.pos = p;
+    }
+}
+
+bool yesOrNo(const TokenScan& t, int* which) {
+    if (t.length != 2 && t.length != 3) return false;
+    char w[4] = {};
+    for (int i = 0; i < t.length; ++i) {
+        const unsigned char c = t.shown[i];
+        w[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c);
+    }
+    if (strcmp(w, "yes") == 0) *which = 1;
+    else if (strcmp(w, "no") == 0) *which = 0;
+    else return false;
+    return true;
+}
+
+// The jury's token as the preset promises it, or the checker's failure.
+void checkJuryToken() {
+    int which;
+    if (settings.kind == TokenKind::integers && !juryScan.canonicalInteger())
+        brokenJury("an integer in canonical form");
+    if (settings.kind == TokenKind::reals && !juryScan.real()) brokenJury("a real");
+    if (settings.kind == TokenKind::yesno && !yesOrNo(juryScan, &which)) brokenJury("YES or NO");
+}
+
+void checkRestOfJury() {
+    static bool checking = false;
+    if (checking || (settings.kind != TokenKind::integers && settings.kind != TokenKind::reals &&
+                     settings.kind != TokenKind::yesno))
+        return;
+    checking = true;
+    for (;;) {
+        skipGap(jury);
+        if (!ready(jury)) return;
+        scanJuryToken();
+        checkJuryToken();
+    }
+}
+
+// The bounds as the message names them.
+void boundsText(char* text, size_t room) {
+    if (settings.absoluteText != nullptr && settings.relativeText != nullptr)
+        snprintf(text, room, "; absolute error at most %s or relative error at most %s",
+                 settings.absoluteText, settings.relativeText);
+    else if (settings.absoluteText != nullptr)
+        snprintf(text, room, "; absolute error at most %s", settings.absoluteText);
+    else
+        snprintf(text, room, "; relative error at most %s", settings.relativeText);
+}
+
+// Two reals, the contestant's and the jury's, within the tolerance: in
+// double where its rounding can't change the answer, else exactly.
+bool withinTolerance() {
+    DecimalDigits& c = outputScan.digits;
+    DecimalDigits& j = juryScan.digits;
+    double cv, jv;
+    if (frame::exactDouble(c, &cv) && frame::exactDouble(j, &jv)) {
+        // cv and jv are within half a unit in their last place of the reals,
+        // the difference and the bounds within a few more: slack covers all
+        // of them, the relative margin the bounds' roundings many times.
+        const double d = cv > jv ? cv - jv : jv - cv;
+        const double jMagnitude = jv < 0 ? -jv : jv;
+        const double slack = 1e-15 * ((cv < 0 ? -cv : cv) + jMagnitude + d);
+        const double rel = settings.relativeValue * jMagnitude;
+        const double bound = settings.absoluteValue > rel ? settings.absoluteValue : rel;
+        if (d + slack < bound * (1 - 1e-12) && bound > 1e-290) return true;
+        if (d - slack > bound * (1 + 1e-12) && d - slack > 1e-290) return false;
+    }
+    const frame::Decided decided =
+        frame::withinDigits(c, j, settings.absoluteText != nullptr ? &settings.absolute : nullptr,
+                            settings.relativeText != nullptr ? &settings.relative : nullptr);
+    if (decided == frame::Decided::unknown)
+        judgeError("jury's answer: token %lld (line %lld): a real whose digits past those kept"
+                   " (%d of the jury's, %d of the contestant's) decide the tolerance",
+                   jury.tokens, jury.tokenLine, juryDigits, contestantDigits);
+    return decided == frame::Decided::yes;
+}
+
+[[noreturn]] void rejectReal() {
+    char bounds[2 * frame::boundDigits + 100], errors[200], absolute[64];
+    boundsText(bounds, sizeof bounds);
+    const double a = frame::errorDigits(outputScan.digits, juryScan.digits, absolute);
+    bool finite;
+    const double jv = frame::nearestDouble(juryScan.digits, &finite);
+    if (jv != 0)
+        snprintf(errors, sizeof errors, " (absolute error %s, relative error %.17g)", absolute,
+                 a / (jv < 0 ? -jv : jv));
+    else
+        snprintf(errors, sizeof errors, " (absolute error %s)", absolute);
+    rejectToken(bounds, errors, Rejection::wrong);
+}
+
+void compareTokenPair() {
+    const bool numbers = settings.tolerance();
+    const bool same = compareTokens(numbers);
+    checkJuryToken();
+    int juryWhich = 0, outputWhich = 0;
+    switch (settings.kind) {
+    case TokenKind::integers:
+        if (!outputScan.canonicalInteger())
+            rejectToken("", " (not an integer in canonical form)", Rejection::malformed);
+        if (!same) rejectToken("", "", Rejection::wrong);
+        return;
+    case TokenKind::yesno:
+        yesOrNo(juryScan, &juryWhich);
+        if (!yesOrNo(outputScan, &outputWhich))
+            rejectToken("", " (neither YES nor NO)", Rejection::malformed);
+        if (juryWhich != outputWhich) rejectToken("", "", Rejection::wrong);
+        return;
+    case TokenKind::reals:
+        if (same) return;
+        if (!outputScan.real()) rejectToken("", " (not a real)", Rejection::malformed);
+        break;
+    case TokenKind::any:
+    case TokenKind::lines:
+        if (same) return;
+        if (!numbers || !juryScan.real()) rejectToken("", "", Rejection::wrong);
+        if (!outputScan.real()) rejectToken("", " (not a number)", Rejection::wrong);
+        break;
+    }
+    outputScan.finish();
+    juryScan.finish();
+    if (!withinTolerance()) rejectReal();
+}
+
+}  // namespace
+
+int InputChecker::check() {
+    reader = this;
+    outputScan.digits = {contestantDigitStore, contestantDigits, 0, false, false, 0, 0};
+    juryScan.digits = {juryDigitStore, juryDigits, 0, false, false, 0, 0};
+    readFlags(flags, checkerTakesFlags ? flagCount : 0);
+    out.line = jury.line = 1;
+    // A preset drops one byte order mark before the output, as Windows
+    // editors write it.
+    if (settings.preset && ready(out) && out.b.end - out.b.pos >= 3 &&
+        memcmp(out.b.pos, "\xef\xbb\xbf", 3) == 0)
+        out.b.pos += 3;
+    for (bool first = true;; first = false) {
+        const long long outLines = out.line, juryLines = jury.line;
+        if (settings.spaceSensitive) {
+            compareGaps();
+        } else {
+            skipGap(out);
+            skipGap(jury);
+        }
+        const bool outToken = ready(out), juryToken = ready(jury);
+        if (!outToken && !juryToken) accept();
+        if (!outToken) {
+            char expected[shownText + 80], j[shownText];
+            scanJuryToken();
+            checkJuryToken();
+            showToken(juryScan, j);
+            snprintf(expected, sizeof expected, "%s (line %lld of the jury's answer)", j,
+                     jury.tokenLine);
+            checkRestOfJury();
+            rejectAt(out.line, out.tokens, expected, "EOF", Rejection::malformed);
+        }
+        if (!juryToken) {
+            char read[shownText];
+            juryScan.reset(false);
+            compareTokens(false);
+            showToken(outputScan, read);
+            rejectAt(out.tokenLine, out.tokens, "EOF", read, Rejection::malformed);
+        }
+        // Lines: as many line ends before each token in both, but after
+        // the last (trailing blank lines are no lines).
+        if (settings.kind == TokenKind::lines && out.line - outLines != jury.line - juryLines) {
+            const long long o = out.line - outLines, j = jury.line - juryLines;
+            char expected[120], read[120];
+            snprintf(expected, sizeof expected, "%lld line end%s before token %lld (line %lld of"
+                     " the jury's answer)", j, j == 1 ? "" : "s", jury.tokens + 1, jury.line);
+            snprintf(read, sizeof read, "%lld", o);
+            checkRestOfJury();
+            rejectAt(out.line, out.tokens + 1, expected, read, Rejection::wrong);
+        }
+        (void)first;
+        compareTokenPair();
+    }
+}
