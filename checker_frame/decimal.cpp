@@ -484,10 +484,10 @@ void addSigned(const Wide& a, const Wide& b, int s, Bound& out) {
     trim(r);
 }
 
-// The accepted interval [low, high] about an exact j.
-void acceptedBetween(const Wide& j, const Wide* absolute, const Wide* relative, Bound& low,
-                     Bound& high) {
-    static Wide bound, part, magnitude;
+// The tolerance about an exact j: the larger of absolute and relative *
+// |j| (0 where neither is set).
+void toleranceAt(const Wide& j, const Wide* absolute, const Wide* relative, Wide& bound) {
+    static Wide part, magnitude;
     bound.count = 0;
     bound.point = 0;
     bound.negative = false;
@@ -499,8 +499,6 @@ void acceptedBetween(const Wide& j, const Wide* absolute, const Wide* relative, 
         if (compareMagnitudes(part, bound) > 0) bound = part;
     }
     bound.negative = false;
-    addSigned(j, bound, -1, low);
-    addSigned(j, bound, 1, high);
 }
 
 // The ends of a real's interval: exact, or its digits and one more unit
@@ -524,33 +522,40 @@ void ends(const DecimalDigits& x, Wide& low, Wide& high) {
 
 Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
                      const DecimalDigits* absolute, const DecimalDigits* relative) {
-    static Wide cLow, cHigh, jLow, jHigh, abs, rel;
-    static Bound low, high;
+    static Wide cLow, cHigh, jLow, jHigh, abs, rel, least, most;
+    static Bound yesLow, yesHigh, noLow, noHigh;
     if (absolute != nullptr) fromDigits(*absolute, false, abs);
     if (relative != nullptr) fromDigits(*relative, false, rel);
+    const Wide* const a = absolute != nullptr ? &abs : nullptr;
+    const Wide* const r = relative != nullptr ? &rel : nullptr;
     ends(c, cLow, cHigh);
     ends(j, jLow, jHigh);
-    Decided at[2] = {Decided::unknown, Decided::unknown};
-    const Wide* const juries[2] = {&jLow, &jHigh};
-    // A cut jury's real: decided at both ends of its interval, alike.
-    for (int k = 0; k < (j.sticky ? 2 : 1); ++k) {
-        acceptedBetween(*juries[k], absolute != nullptr ? &abs : nullptr,
-                        relative != nullptr ? &rel : nullptr, low, high);
-        if (!c.sticky) {
-            at[k] = compareWithBound(cLow, low) >= 0 && compareWithBound(cLow, high) <= 0
-                        ? Decided::yes
-                        : Decided::no;
-        } else if (compareWithBound(cLow, low) >= 0 && compareWithBound(cHigh, high) <= 0) {
-            at[k] = Decided::yes;  // c lies strictly between its ends
-        } else if (compareWithBound(cHigh, low) <= 0 || compareWithBound(cLow, high) >= 0) {
-            at[k] = Decided::no;
-        }
+    // j lies in [jLow, jHigh] (one point when it was not cut), c likewise
+    // (strictly inside when cut); the tolerance grows with |j|, least at
+    // the end nearer 0. Accepted for sure where c lies within the least
+    // tolerance of every j; rejected for sure where outside the most of
+    // any.
+    const bool nearLow = !j.negative;
+    toleranceAt(nearLow ? jLow : jHigh, a, r, least);
+    toleranceAt(nearLow ? jHigh : jLow, a, r, most);
+    addSigned(jHigh, least, -1, yesLow);
+    addSigned(jLow, least, 1, yesHigh);
+    addSigned(jLow, most, -1, noLow);
+    addSigned(jHigh, most, 1, noHigh);
+    if (compareWithBound(cLow, yesLow) >= 0 && compareWithBound(cHigh, yesHigh) <= 0)
+        return Decided::yes;
+    if (!c.sticky) {
+        if (!j.sticky) return Decided::no;
+        if (compareWithBound(cLow, noLow) < 0 || compareWithBound(cLow, noHigh) > 0)
+            return Decided::no;
+        return Decided::unknown;
     }
-    if (j.sticky && at[0] != at[1]) return Decided::unknown;
-    return at[0];
+    if (compareWithBound(cHigh, noLow) <= 0 || compareWithBound(cLow, noHigh) >= 0)
+        return Decided::no;
+    return Decided::unknown;
 }
 
-double errorDigits(const DecimalDigits& c, const DecimalDigits& j, char* out) {
+double errorDigits(const DecimalDigits& c, const DecimalDigits& j, long long shift, char* out) {
     static Wide cw, jw;
     static Bound difference;
     static char digits[wideDigits];
@@ -562,6 +567,8 @@ double errorDigits(const DecimalDigits& c, const DecimalDigits& j, char* out) {
                     false, v.point, 0};
     for (int i = 0; i < v.count; ++i) digits[i] = static_cast<char>('0' + v.d[i]);
     formatDigits(d, 17, out);
+    if (d.count == 0 && d.sticky) strcpy(out, "0...");  // above 0, past the digits kept
+    d.point += shift;
     bool finite;
     return nearestDouble(d, &finite);
 }

@@ -92,9 +92,10 @@ constexpr int boundDigits = 100;
 Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
                      const DecimalDigits* absolute, const DecimalDigits* relative);
 // |c - j| into out as formatDigits writes it (17 significant digits,
-// "..." where cut or where a real's digits were), and its value as a
-// double.
-double errorDigits(const DecimalDigits& c, const DecimalDigits& j, char* out);
+// "..." where cut or where a real's digits were), and the nearest double
+// of |c - j| * 10^shift (a shift that puts it beside another real keeps a
+// ratio of the two within the double's range).
+double errorDigits(const DecimalDigits& c, const DecimalDigits& j, long long shift, char* out);
 
 // A Real's digits seen as DecimalDigits (no copy).
 DecimalDigits digitsOf(const Real& r);

@@ -7,6 +7,7 @@
 // (integers, words, lines, reals, yesno), for the judging systems that
 // pass none. Both files are read a block at a time and compared in
 // place: no token is ever held whole, whatever its length.
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 
@@ -542,17 +543,41 @@ bool withinTolerance() {
     return decided == frame::Decided::yes;
 }
 
+// The errors of a real off the tolerance: the absolute one exactly (17
+// digits), the relative one as the shortest decimal of the two's ratio in
+// double, both scaled beside the jury's real first, so that neither leaves
+// the double's range where their ratio doesn't.
 [[noreturn]] void rejectReal() {
-    char bounds[2 * frame::boundDigits + 100], errors[200], absolute[64];
+    char bounds[2 * frame::boundDigits + 100], errors[200], absolute[64], relative[64];
     boundsText(bounds, sizeof bounds);
-    const double a = frame::errorDigits(outputScan.digits, juryScan.digits, absolute);
-    bool finite;
-    const double jv = frame::nearestDouble(juryScan.digits, &finite);
-    if (jv != 0)
-        snprintf(errors, sizeof errors, " (absolute error %s, relative error %.17g)", absolute,
-                 a / (jv < 0 ? -jv : jv));
-    else
+    DecimalDigits j = juryScan.digits;
+    const long long shift = -j.point;
+    const double a = frame::errorDigits(outputScan.digits, j, shift, absolute);
+    if (strcmp(absolute, "0...") == 0) {
+        snprintf(errors, sizeof errors, " (absolute error above 0, past the %d digits kept)",
+                 contestantDigits);
+    } else if (j.count == 0) {
         snprintf(errors, sizeof errors, " (absolute error %s)", absolute);
+    } else {
+        j.point = 0;
+        j.negative = false;
+        bool finite;
+        const double ratio = a / frame::nearestDouble(j, &finite);
+        // The shortest digits that read back as the ratio.
+        char text[40];
+        const std::to_chars_result written =
+            std::to_chars(text, text + sizeof text, ratio, std::chars_format::scientific);
+        static char digits[32];
+        static TokenScan scan;
+        scan.digits = {digits, 32, 0, false, false, 0, 0};
+        scan.reset(true);
+        scan.feed(reinterpret_cast<const unsigned char*>(text),
+                  static_cast<size_t>(written.ptr - text));
+        scan.finish();
+        frame::formatDigits(scan.digits, 17, relative);
+        snprintf(errors, sizeof errors, " (absolute error %s, relative error %s)", absolute,
+                 relative);
+    }
     rejectToken(bounds, errors, Rejection::wrong);
 }
 

@@ -81,11 +81,15 @@ class Case:
                  timeout=int(os.environ.get("CHECKERS_TIMEOUT", "60")), verdict_to=None, variants=True, stdin=None, extra=None,
                  expect_files=None, native=True, address_space_short_kib=None,
                  dynamic_only=False, stderr_to=None, cms=None, windows_only=False, env=None,
-                 called=None, kind=None, copied_as=None):
+                 called=None, kind=None, copied_as=None, flags=None):
         self.name = name
         self.program = program
         self.files = dict(zip(DEFAULT_NAMES, (input, output, answer)))
         self.args = list(DEFAULT_NAMES) if args is None else list(args)
+        # Flags after the files, for a program that takes them: natively
+        # after the three paths, elsewhere where the interface's table says
+        # (TAKES_FLAGS); a row with flags has no counterpart on the others.
+        self.flags = list(flags or [])
         # The name the program is called by (its argv[0]), as a shell gives
         # it for a program found on PATH; where a runner stands before the
         # program (wine, the memory probe), it is called by its path.
@@ -246,6 +250,8 @@ def program_list(dirs):
                 for p in read_listing(listing):
                     if p.name not in [q[0] for q in programs]:
                         programs.append((p.name, p.form, p.folder, p.installed))
+                        if p.own_tokens:
+                            OWN_TOKENS.add(p.name)
     return programs
 
 
@@ -255,6 +261,7 @@ def listed_programs(dirs):
 
 
 FRAME_PROGRAMS = set()  # filled by main()
+OWN_TOKENS = set()      # the programs that split their output their own way (program_list)
 BLOCK = 65536          # the reader's block
 FAST_WINDOW = 12       # bytes of the block from a token's start its fast path needs
 SEPARATOR_RUN = re.compile(rb"[ \t\r\n]+")
@@ -268,9 +275,12 @@ def variants(case):
       start), which most rows' short outputs don't give;
     - split: the output moved by spaces until its first token starts on the
       last byte of the reader's first block, so that it is read across two.
-    Spaces change no line number. Rows without such an output keep one run."""
+    Spaces change no line number. Rows without such an output keep one run,
+    and so do the programs whose own splitting separators may change
+    (OWN_TOKENS: their tables lay their outputs out themselves)."""
     output = case.files["output.txt"]
     if (not case.variants or not case.native or case.program not in FRAME_PROGRAMS
+            or case.program in OWN_TOKENS
             or case.args != list(DEFAULT_NAMES)
             or not isinstance(output, bytes) or len(output) > BLOCK or case.stdout == b""
             or case.verdict_to is not None):
@@ -352,6 +362,8 @@ def for_interface(case):
     mapped.__dict__.update(case.__dict__)
     mapped.files = dict(case.files)
     mapped.expect_files = dict(case.expect_files)
+    if case.flags and not getattr(table, "TAKES_FLAGS", False):
+        return None
     order = table.call(case, mapped)
     if order is None:
         return None
@@ -422,7 +434,7 @@ def run_case(case, dirs, vm_file=None, attempt=1):
             shutil.copy(program, copy)
             program = copy
         command = RUNNER + [program] + [a.resolve(folder) if isinstance(a, HerePath) else a
-                                        for a in case.args]
+                                        for a in case.args] + case.flags
         rss_file = os.path.join(folder, "peak_rss.txt")
         if measure:
             command = [find_program("peak_rss", dirs), rss_file] + command

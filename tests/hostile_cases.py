@@ -1,11 +1,11 @@
 """Outputs a hostile contestant may write, against every checker built on the
 frame: each gets a clear verdict, in bounded memory, and nothing wrong is
 accepted. The checkers are the build's list; each one's test is the SAMPLE
-of its task's table. (pairing_judge, which reads its output its own way,
-has these rows in its own table.)"""
+of its task's table. (pairing_judge and the comparators, which split their
+output their own way, have these rows in their own tables.)"""
 import re
 
-from checker_table import (CLOSED, DIRECTORY, Case, DIRS, load_table, program_list,
+from checker_table import (CLOSED, DIRECTORY, OWN_TOKENS, Case, DIRS, load_table, program_list,
                            reader_rejection, rejection)
 
 MIB = 1024 * 1024
@@ -64,7 +64,7 @@ def verdicts(form, sample):
 
 cases = []
 for program, form, folder, _ in program_list(DIRS):
-    if form == "standalone":
+    if form == "standalone" or program in OWN_TOKENS:
         continue
     sample = load_table(folder + "/cases.py").SAMPLE
     for kind, (output, verdict) in verdicts(FORMS[form], sample).items():

@@ -1,25 +1,33 @@
 """The build's one list of programs, and its one reader: programs.txt,
-written by CMake's checker_program lines ("NAME FORM FOLDER [example]" a
-line), and test_bin/programs.txt beside it for the test programs made into
-one-file sources ("... test"). A program with a fourth word is not
-installed. Run as a program, it prints the names of the installed ones:
+written by CMake's checker_program lines ("NAME FORM FOLDER [example]
+[own_tokens]" a line), and test_bin/programs.txt beside it for the test
+programs made into one-file sources ("... test"). A program marked example
+or test is not installed; one marked own_tokens splits its output its own
+way, so that separators may change its verdict (the shared tables' layouts
+and hostile outputs are its own table's). Run as a program, it prints the names of the installed ones:
 program_list.py BUILD."""
 import collections
 import os
 import sys
 
-class Program(collections.namedtuple("Program", "name form folder mark")):
-    """mark: "" for a program that is installed, else "example" or "test"."""
+class Program(collections.namedtuple("Program", "name form folder mark own")):
+    """mark: "" for a program that is installed, else "example" or "test";
+    own: "own_tokens" or ""."""
 
     @property
     def installed(self):
         return self.mark == ""
 
+    @property
+    def own_tokens(self):
+        return self.own == "own_tokens"
+
 
 def read_listing(path):
     """[Program] of one listing, in its order."""
     with open(path) as f:
-        return [Program(w[0], w[1], w[2], w[3] if len(w) > 3 else "")
+        return [Program(w[0], w[1], w[2], next((m for m in w[3:] if m in ("example", "test")), ""),
+                        "own_tokens" if "own_tokens" in w[3:] else "")
                 for w in (line.split() for line in f) if w]
 
 

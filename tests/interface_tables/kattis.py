@@ -7,6 +7,8 @@ USAGE = b'TEST_INPUT JURY_ANSWER FEEDBACK_DIR [ARGUMENTS...] < CONTESTANT_OUTPUT
 
 
 FAILURE = 3
+# A row's flags follow FEEDBACK_DIR, as the package's validator flags do.
+TAKES_FLAGS = True
 
 
 def text(t):

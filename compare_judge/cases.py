@@ -1,0 +1,448 @@
+"""The standard comparator and its presets: the package format's default
+output comparison, token by token, with its flags; reals decided on the
+digits written; a broken jury's answer or a flag mistake a checker
+failure."""
+import random
+from fractions import Fraction
+
+from checker_table import Case, Large
+
+C = "compare_judge"
+INTEGERS = "compare_integers_judge"
+WORDS = "compare_words_judge"
+LINES = "compare_lines_judge"
+REALS = {4: "compare_reals4_judge", 6: "compare_reals6_judge", 9: "compare_reals9_judge"}
+YESNO = "compare_yesno_judge"
+BLOCK = 65536
+ANSWER = b" of the jury's answer"
+MIB = 1024 * 1024
+
+
+def ok(name, output, answer, program=C, flags=(), **kw):
+    return Case(name, program, output=output, answer=answer, flags=list(flags), stdout=b"OK\n",
+                **kw)
+
+
+def rejected(name, output, answer, line, token, expected, read, kind, program=C, flags=(), **kw):
+    """expected, read: the texts after "expected: " and "read: "."""
+    return Case(name, program, output=output, answer=answer, flags=list(flags), status=1,
+                stdout=b"ERROR[line:%d,token:%d] expected: %s, read: %s\n"
+                % (line, token, expected, read), kind=kind, **kw)
+
+
+def differs(name, output, answer, token, shown_answer, shown_output, program=C, flags=(),
+            line=1, answer_line=1, note=b"", kind="wrong", **kw):
+    """The tokens differ: the jury's and the contestant's as shown."""
+    return rejected(name, output, answer, line, token,
+                    b"%s (line %d%s%s)" % (shown_answer, answer_line, ANSWER, note),
+                    shown_output, kind, program, flags, **kw)
+
+
+def failed(name, output, answer, message, program=C, flags=(), **kw):
+    return Case(name, program, output=output, answer=answer, flags=list(flags), status=3,
+                stderr=message + b"\n", **kw)
+
+
+def missing(name, output, answer, line, token, shown_answer, answer_line=1, program=C,
+            flags=()):
+    return rejected(name, output, answer, line, token,
+                    b"%s (line %d%s)" % (shown_answer, answer_line, ANSWER), b"EOF", "malformed",
+                    program, flags)
+
+
+def extra(name, output, answer, line, token, shown, program=C, flags=()):
+    return rejected(name, output, answer, line, token, b"EOF", shown, "malformed", program, flags)
+
+
+ABS = ["float_absolute_tolerance", "1e-6"]
+REL = ["float_relative_tolerance", "1e-6"]
+BOTH = ["float_tolerance", "1e-6"]
+
+
+def bounds(flags):
+    """The bounds' note of a rejection, as the flags set them."""
+    given = dict(zip(flags[::2], flags[1::2])) if len(flags) % 2 == 0 else {}
+    pairs = [(k, v) for k, v in zip(flags, flags[1:]) if k.startswith("float_")]
+    absolute = relative = None
+    for k, v in pairs:
+        if k in ("float_absolute_tolerance", "float_tolerance"):
+            absolute = v
+        if k in ("float_relative_tolerance", "float_tolerance"):
+            relative = v
+    del given
+    if absolute and relative:
+        return b"; absolute error at most %s or relative error at most %s" % (
+            absolute.encode(), relative.encode())
+    if absolute:
+        return b"; absolute error at most %s" % absolute.encode()
+    return b"; relative error at most %s" % relative.encode()
+
+
+def format_digits(digits, point, cut, most=17):
+    """A decimal 0.DIGITS * 10^point as the messages write it: at most most
+    significant digits, plain where short, "..." where digits are left
+    out."""
+    digits = digits.rstrip("0")
+    if not digits:
+        return "0"
+    cut = cut or len(digits) > most
+    shown = min(len(digits), most)
+    d = digits[:shown]
+    if -6 < point <= 21 and (not cut or point <= shown):
+        if point <= 0:
+            text = "0." + "0" * -point + d
+        elif point >= shown:
+            text = d + "0" * (point - shown)
+        else:
+            text = d[:point] + "." + d[point:]
+    else:
+        text = d[0] + ("." + d[1:] if shown > 1 else "") + "e%+d" % (point - 1)
+    return text + ("..." if cut else "")
+
+
+def digits_of(x):
+    """x > 0, a fraction with a finite decimal: (digits, point), x =
+    0.DIGITS * 10^point."""
+    den, k = x.denominator, 0
+    twos = (den & -den).bit_length() - 1
+    fives = 0
+    while den % 5 == 0:
+        den //= 5
+        fives += 1
+    k = max(twos, fives)
+    n = x.numerator * 10 ** k // x.denominator
+    digits = str(n)
+    return digits.rstrip("0") or "0", len(digits) - k
+
+
+def errors_note(c, j):
+    """The read text's note of a real off the tolerance."""
+    d = abs(c - j)
+    digits, point = digits_of(d) if d else ("", 0)
+    note = "absolute error " + format_digits(digits, point, False)
+    if j:
+        jd, jp = digits_of(abs(j))
+        scale = Fraction(10) ** -jp
+        r = repr(float(d * scale) / float(abs(j) * scale))  # the shortest digits
+        rd, rp = digits_of(Fraction(r))
+        note += ", relative error " + format_digits(rd, rp, False)
+    return note.encode()
+
+
+def show(token):
+    """A token as the messages show it: printable ASCII but the quote and
+    the backslash as it is, other bytes escaped, at most 64 of them."""
+    text = b"".join(bytes([c]) if 0x20 <= c < 0x7f and c not in b'"\\' else b"\\x%02x" % c
+                    for c in token[:64])
+    return text + (b"... (%d bytes)" % len(token) if len(token) > 64 else b"")
+
+
+def off(name, output, answer, flags, program=C, token=1):
+    """A real off the tolerance (flags: the bounds; a preset's are fixed,
+    none passed)."""
+    errors = errors_note(fraction_of(output), fraction_of(answer))
+    return differs(name, output, answer, token, show(answer), show(output) + b" (" + errors + b")",
+                   program, flags if program == C else (), note=bounds(flags))
+
+
+def fraction_of(text):
+    mantissa, _, exponent = text.lower().partition(b"e")
+    value = Fraction(mantissa.decode()) if mantissa not in (b"", b".") else Fraction(0)
+    return value * Fraction(10) ** int(exponent or b"0")
+
+
+# ---- strings ----------------------------------------------------------
+strings = [
+    ok("the same tokens", b"1 2 3\n", b"1 2 3\n"),
+    ok("empty against empty", b"", b""),
+    ok("white space against empty", b" \n\t\r\x0b\x0c", b""),
+    ok("empty against white space", b"", b"\n\n"),
+    ok("white space of other bytes and counts", b"  a\t\tb\r\n\x0bc\x0c", b"a b\nc\n"),
+    ok("form feed and vertical tab separate tokens", b"a\x0cb\x0bc", b"a b c"),
+    ok("letters folded, A-Z only", b"Hello WORLD", b"hELLO world"),
+    differs("a byte above ASCII does not fold", b"\xc3\xa9", b"\xc3\x89", 1, b"\\xc3\\x89",
+            b"\\xc3\\xa9"),
+    differs("case_sensitive", b"a B", b"a b", 2, b"b", b"B", flags=["case_sensitive"]),
+    ok("case_sensitive given twice", b"a b", b"a b", flags=["case_sensitive", "case_sensitive"]),
+    differs("no tolerance: reals are strings", b"1.0", b"1", 1, b"1", b"1.0"),
+    differs("a NUL byte is a token's byte", b"a\x00b", b"a\x00c", 1, b"a\\x00c", b"a\\x00b"),
+    ok("NUL bytes alike", b"a\x00b", b"a\x00b"),
+    differs("0xa0 separates nothing", b"a\xa0b", b"a b", 1, b"a", b"a\\xa0b"),
+    differs("a prefix of the jury's token", b"abc", b"abcd", 1, b"abcd", b"abc"),
+    differs("the jury's token a prefix", b"abcd", b"abc", 1, b"abc", b"abcd"),
+    differs("the second line's token", b"x\ny z", b"x\ny\nw", 3, b"w", b"z", line=2,
+            answer_line=3),
+    differs("a quote and a backslash escaped", b'a"\\', b"a", 1, b"a", b"a\\x22\\x5c"),
+    differs("a long token shown cut", b"x" * 100, b"x" * 99 + b"y", 1,
+            show(b"x" * 99 + b"y"), show(b"x" * 100)),
+    missing("output ends a token early", b"1 2", b"1 2 3", 1, 2, b"3"),
+    missing("empty output", b"", b"42\n", 1, 0, b"42"),
+    missing("output of white space", b"\n\n", b"\n42", 3, 0, b"42", answer_line=2),
+    extra("a token after the answer", b"1 2 3\n4\n", b"1 2 3", 2, 4, b"4"),
+    extra("a token against an empty answer", b"\x0c x", b"", 1, 1, b"x"),
+    # The format's comparison has no byte order mark: it is the first
+    # token's.
+    differs("a byte order mark is a token's", b"\xef\xbb\xbf42", b"42", 1, b"42",
+            b"\\xef\\xbb\\xbf42"),
+]
+
+# ---- space_change_sensitive -------------------------------------------
+S = ["space_change_sensitive"]
+
+
+def space(name, output, answer, line, token, expected, read, answer_line=1):
+    return rejected(name, output, answer, line, token,
+                    b'white space "%s" (line %d%s)' % (expected, answer_line, ANSWER),
+                    b'white space "%s"' % read, "malformed", flags=S)
+
+
+spaces = [
+    ok("space_change_sensitive: the same bytes", b" a\tb\r\n", b" a\tb\r\n", flags=S),
+    space("one space more", b"a  b", b"a b", 1, 1, b" ", b"  ..."),
+    space("no final line feed", b"a", b"a\n", 1, 1, b"\\x0a...", b""),
+    space("a final line feed more", b"a\n\n", b"a\n", 2, 1, b"\\x0a", b"\\x0a\\x0a...",
+          answer_line=2),
+    space("white space before the first token", b" a", b"a", 1, 0, b"", b" ..."),
+    space("CR LF against LF", b"a\r\nb", b"a\nb", 1, 1, b"\\x0a...", b"\\x0d..."),
+    space("a tab for a space", b"a\tb", b"a b", 1, 1, b" ...", b"\\x09..."),
+    space("the difference past 16 bytes", b"a" + b" " * 20 + b"\tb", b"a" + b" " * 21 + b"b", 1,
+          1, b" " * 15 + b" ...", b" " * 15 + b"\\x09..."),
+    ok("space_change_sensitive and case folded", b"A b", b"a B", flags=S),
+]
+
+# ---- tolerances -------------------------------------------------------
+tolerances = [
+    # The issue's own boundaries, each on both sides.
+    ok("0.999999 against 1 at absolute 1e-6", b"0.999999", b"1", flags=ABS),
+    ok("1.000001 against 1 at absolute 1e-6", b"1.000001", b"1", flags=ABS),
+    off("1.0000010000000001 against 1", b"1.0000010000000001", b"1", ABS),
+    off("0.9999989999999999 against 1", b"0.9999989999999999", b"1", ABS),
+    ok("1000001 against 1000000 at relative 1e-6", b"1000001", b"1000000", flags=REL),
+    off("1000001.0000000001 against 1000000", b"1000001.0000000001", b"1000000", REL),
+    ok("either bound suffices: the absolute", b"1000.5", b"1000",
+       flags=["float_absolute_tolerance", "1", "float_relative_tolerance", "1e-6"]),
+    ok("either bound suffices: the relative", b"1000000100", b"1e9",
+       flags=["float_absolute_tolerance", "1", "float_relative_tolerance", "1e-6"]),
+    off("neither bound", b"1000001001", b"1e9",
+        ["float_absolute_tolerance", "1", "float_relative_tolerance", "1e-6"]),
+    off("2^53 + 1 against 2^53 at 0", b"9007199254740993", b"9007199254740992",
+        ["float_absolute_tolerance", "0"]),
+    off("100-digit integers one apart at 0.5", b"1" * 99 + b"2", b"1" * 100,
+        ["float_absolute_tolerance", "0.5"]),
+    ok("100-digit integers one apart at 1", b"1" * 99 + b"2", b"1" * 100,
+       flags=["float_absolute_tolerance", "1"]),
+    ok("1e400 against itself written otherwise", b"10e399", b"1e400", flags=["float_tolerance", "0"]),
+    ok("1e400 within relative 1e-6", b"1.000001e400", b"1e400", flags=REL),
+    off("1e400 off relative 1e-6", b"1.0000011e400", b"1e400", REL),
+    ok("1e-99999999999 against 0 at absolute 1e-6", b"1e-99999999999", b"0", flags=ABS),
+    # (A fraction of 10^-99999999999 is too large to make here: by hand.)
+    differs("1e-99999999999 against 0, relative only", b"1e-99999999999", b"0", 1, b"0",
+            b"1e-99999999999 (absolute error 1e-99999999999)", flags=REL, note=bounds(REL)),
+    ok("0 against 0, relative only", b"0", b"0.0", flags=REL),
+    ok("-0.0 against 0", b"-0.0", b"0", flags=REL),
+    ok("0 against -0", b"0", b"-0e5", flags=ABS),
+    ok("a tolerance of 0: equal values", b"1.50", b"1.5", flags=["float_tolerance", "0"]),
+    ok("the grammar's own forms: +, .5, 5.", b"+1 .5 5. 1E+2 -2e-1", b"1 0.5 5 100 -0.2",
+       flags=ABS),
+    differs("hex is not a number", b"0x10", b"16", 1, b"16", b"0x10 (not a number)", flags=ABS),
+    differs("1e is not a number", b"1e", b"1", 1, b"1", b"1e (not a number)", flags=ABS),
+    differs("inf is not a number", b"inf", b"1e400", 1, b"1e400", b"inf (not a number)",
+            flags=ABS),
+    differs("nan is not a number", b"nan", b"0", 1, b"0", b"nan (not a number)", flags=ABS),
+    differs("a lone point is not a number", b".", b"0", 1, b"0", b". (not a number)", flags=ABS),
+    ok("a jury's word is compared as a string", b"Yes 1.0000005", b"YES 1", flags=ABS),
+    differs("a jury's word: a number is no match", b"1", b"one", 1, b"one", b"1", flags=ABS),
+    ok("a jury's nan is a string", b"NaN", b"nan", flags=ABS),
+    ok("the same digits, however long", b"0." + b"3" * 5000, b"0." + b"3" * 5000,
+       flags=["float_tolerance", "0"]),
+    off("a long real off at its 2000th digit", b"0." + b"3" * 1999 + b"4", b"0." + b"3" * 1999,
+        ["float_tolerance", "0"]),
+    # Past the contestant's 4000 digits kept, a nonzero digit still counts.
+    differs("a nonzero digit past 4000 zeros", b"0." + b"3" * 1999 + b"0" * 3000 + b"1",
+            b"0." + b"3" * 1999, 1, show(b"0." + b"3" * 1999),
+            show(b"0." + b"3" * 1999 + b"0" * 3000 + b"1")
+            + b" (absolute error above 0, past the 4000 digits kept)",
+            flags=["float_tolerance", "0"], note=bounds(["float_tolerance", "0"])),
+    ok("zeros past 4000 digits", b"0." + b"3" * 1999 + b"0" * 5000, b"0." + b"3" * 1999,
+       flags=["float_tolerance", "0"]),
+]
+
+# ---- flags ------------------------------------------------------------
+flag_mistakes = [
+    failed("a flag unknown", b"1", b"1", b'flags: unknown flag "integers"', flags=["integers"]),
+    failed("a flag misspelt", b"1", b"1", b'flags: unknown flag "case_sensitiv"',
+           flags=["case_sensitiv"]),
+    failed("a tolerance without its value", b"1", b"1",
+           b"flags: float_tolerance needs a value", flags=["float_tolerance"]),
+    failed("a tolerance not a number", b"1", b"1",
+           b'flags: float_relative_tolerance: "1e-6x" is not a number',
+           flags=["float_relative_tolerance", "1e-6x"]),
+    failed("a tolerance empty", b"1", b"1",
+           b'flags: float_absolute_tolerance: "" is not a number',
+           flags=["float_absolute_tolerance", ""]),
+    failed("a tolerance negative", b"1", b"1",
+           b'flags: float_absolute_tolerance: "-1e-6" is negative',
+           flags=["float_absolute_tolerance", "-1e-6"]),
+    failed("a tolerance given twice", b"1", b"1",
+           b"flags: float_absolute_tolerance given twice",
+           flags=ABS + ["float_absolute_tolerance", "1e-3"]),
+    failed("float_tolerance beside an absolute one", b"1", b"1",
+           b"flags: float_tolerance beside float_absolute_tolerance", flags=ABS + BOTH),
+    failed("a relative one beside float_tolerance", b"1", b"1",
+           b"flags: float_relative_tolerance beside float_tolerance", flags=BOTH + REL),
+    failed("a tolerance of too many digits", b"1", b"1",
+           b'flags: float_tolerance: "%s" has more than 100 significant digits'
+           % show(b"0." + b"1" * 101),
+           flags=["float_tolerance", "0." + "1" * 101]),
+    failed("a flag's bytes escaped", b"1", b"1", b'flags: unknown flag "\\x01x"', flags=["\x01x"]),
+    ok("-0 is no negative tolerance", b"1", b"1", flags=["float_tolerance", "-0"]),
+    ok("a tolerance of 100 digits", b"1", b"1", flags=["float_tolerance", "0." + "1" * 100]),
+]
+
+# ---- presets ----------------------------------------------------------
+presets = [
+    ok("integers: equal, however long", b"-12 0 " + b"9" * 300, b"-12\n0\n" + b"9" * 300,
+       program=INTEGERS),
+    *[differs("integers: %s is not canonical" % t.decode(), t, b"7", 1, b"7",
+              t + b" (not an integer in canonical form)", program=INTEGERS, kind="malformed")
+      for t in (b"007", b"+7", b"7.0", b"7e0", b"-0", b"")[:5]],
+    differs("integers: one apart", b"1" * 40, b"1" * 39 + b"2", 1, b"1" * 39 + b"2", b"1" * 40,
+            program=INTEGERS),
+    failed("integers: a jury's 007", b"7", b"007",
+           b'jury\'s answer: token 1 (line 1) is not an integer in canonical form: "007"',
+           program=INTEGERS),
+    failed("integers: a jury's broken token after a wrong one", b"1 2 3", b"2 2 x",
+           b'jury\'s answer: token 3 (line 1) is not an integer in canonical form: "x"',
+           program=INTEGERS),
+    failed("integers: a jury's broken token after missing output", b"1", b"1 2 -0",
+           b'jury\'s answer: token 3 (line 1) is not an integer in canonical form: "-0"',
+           program=INTEGERS),
+    ok("integers: a byte order mark dropped", b"\xef\xbb\xbf42\n", b"42", program=INTEGERS),
+    differs("integers: two byte order marks", b"\xef\xbb\xbf\xef\xbb\xbf42", b"42", 1, b"42",
+            b"\\xef\\xbb\\xbf42 (not an integer in canonical form)", program=INTEGERS,
+            kind="malformed"),
+    ok("words: byte for byte", b"Ab\x00 c", b"Ab\x00\nc", program=WORDS),
+    differs("words: case counts", b"ab", b"aB", 1, b"aB", b"ab", program=WORDS),
+    ok("words: a byte order mark dropped", b"\xef\xbb\xbfab", b"ab", program=WORDS),
+    ok("lines: white space within a line", b"a  b\t c\n", b"a b c\n", program=LINES),
+    ok("lines: CR LF ends a line", b"a\r\nb\r\n", b"a\nb\n", program=LINES),
+    ok("lines: trailing blank lines", b"a\nb\n\n\n \n", b"a\nb", program=LINES),
+    rejected("lines: a blank line inside", b"a\n\nb", b"a\nb", 3, 2,
+             b"1 line end before token 2 (line 2%s)" % ANSWER, b"2", "wrong", program=LINES),
+    rejected("lines: two lines joined", b"a b", b"a\nb", 1, 2,
+             b"1 line end before token 2 (line 2%s)" % ANSWER, b"0", "wrong", program=LINES),
+    rejected("lines: a blank line before the first", b"\na", b"a", 2, 1,
+             b"0 line ends before token 1 (line 1%s)" % ANSWER, b"1", "wrong", program=LINES),
+    differs("lines: case counts", b"A", b"a", 1, b"a", b"A", program=LINES),
+    *[ok("reals%d: 1 + 10^-%d" % (k, k), b"1.%s1" % (b"0" * (k - 1)), b"1", program=p)
+      for k, p in REALS.items()],
+    *[off("reals%d: 1 + 10^-%d + 10^-30" % (k, k), b"1.%s1%s1" % (b"0" * (k - 1), b"0" * (29 - k)),
+          b"1", ["float_tolerance", "1e-%d" % k], program=p)
+      for k, p in REALS.items()],
+    ok("reals6: relative at 1e9", b"1000001000", b"1e9", program=REALS[6]),
+    differs("reals6: a word", b"x", b"1", 1, b"1", b"x (not a real)", program=REALS[6],
+            kind="malformed"),
+    failed("reals6: a jury's word", b"1", b"x", b'jury\'s answer: token 1 (line 1) is not a real: "x"',
+           program=REALS[6]),
+    ok("yesno: any case", b"yes No YeS nO", b"YES NO yes no", program=YESNO),
+    differs("yesno: the other", b"no", b"Yes", 1, b"Yes", b"no", program=YESNO),
+    differs("yesno: neither", b"Y", b"YES", 1, b"YES", b"Y (neither YES nor NO)", program=YESNO,
+            kind="malformed"),
+    differs("yesno: YESS", b"YESS", b"YES", 1, b"YES", b"YESS (neither YES nor NO)",
+            program=YESNO, kind="malformed"),
+    failed("yesno: a jury's maybe", b"yes", b"maybe",
+           b'jury\'s answer: token 1 (line 1) is not YES or NO: "maybe"', program=YESNO),
+    missing("yesno: missing", b"yes", b"yes no", 1, 1, b"no", program=YESNO),
+]
+
+# ---- the blocks: tokens across the 64 KiB block's end in either file ---
+blocks = []
+for shift_out in (-1, 0, 1):
+    for shift_answer in (-2, 0, 2):
+        pad_o = b" " * (BLOCK - 3 + shift_out)
+        pad_a = b"\n" * (BLOCK - 3 + shift_answer)
+        blocks.append(ok("a token across the blocks' ends (%+d, %+d)" % (shift_out, shift_answer),
+                         pad_o + b"abcdef", pad_a + b"ABCDEF"))
+        blocks.append(differs("a difference across the blocks' ends (%+d, %+d)"
+                              % (shift_out, shift_answer), pad_o + b"abcdeg", pad_a + b"abcdef",
+                              1, b"abcdef", b"abcdeg", answer_line=BLOCK - 2 + shift_answer))
+        blocks.append(ok("a real across the blocks' ends (%+d, %+d)" % (shift_out, shift_answer),
+                         pad_o + b"1.0000005", pad_a + b"1", flags=ABS))
+blocks += [
+    space("space_change_sensitive across the blocks' end", b" " * BLOCK + b"a", b" " * (BLOCK - 1)
+          + b"\ta", 1, 0, b" " * 15 + b"\\x09...", b" " * 15 + b" ..."),
+    ok("a 20 MiB token against itself", Large(b"7", 20 * MIB), Large(b"7", 20 * MIB),
+       max_rss_kib=2048),
+    differs("a 20 MiB token against one a byte longer", Large(b"7", 20 * MIB),
+            Large(b"7", 20 * MIB + 1), 1, b"7" * 64 + b"... (20971521 bytes)",
+            b"7" * 64 + b"... (20971520 bytes)", max_rss_kib=2048),
+    ok("a 20 MiB real within the tolerance", b"7.5" + b"0" * (20 * MIB) + b"1", b"7.5",
+       flags=ABS, max_rss_kib=2048),
+    # Both reals past the digits kept, and their digits past them decide:
+    # the limit, said.
+    failed("two 20 MiB reals that only their last digits tell apart",
+           b"7" * (20 * MIB) + b".5", b"7" * (20 * MIB) + b".5000001",
+           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
+           b" jury's, 4000 of the contestant's) decide the tolerance", flags=ABS),
+    extra("a 20 MiB token after the answer", Large(b"1 ", 1, b"x" * (20 * MIB)), b"1", 1, 2,
+          b"x" * 64 + b"... (20971520 bytes)"),
+    ok("100 MiB of white space after the answer", Large(b" \t\r\n\x0b\x0c" * 4, 4 * MIB, b""),
+       b"", max_rss_kib=2048),
+]
+
+# ---- random reals at their boundaries, against exact fractions --------
+
+
+def random_rows(count, seed=2027):
+    made = []
+    rng = random.Random(seed)
+    for k in range(count):
+        scale = rng.randint(-30, 30)
+        jury_digits = rng.randint(1, 17)
+        j = Fraction(rng.randint(10 ** (jury_digits - 1), 10 ** jury_digits - 1)) * \
+            Fraction(10) ** (scale - jury_digits)
+        if rng.random() < 0.5:
+            j = -j
+        kind = rng.choice(["abs", "rel", "both"])
+        e = rng.randint(1, 12)
+        flags = {"abs": ["float_absolute_tolerance", "1e-%d" % e],
+                 "rel": ["float_relative_tolerance", "1e-%d" % e],
+                 "both": ["float_tolerance", "1e-%d" % e]}[kind]
+        tol = Fraction(1, 10 ** e)
+        bound = max(tol if kind != "rel" else 0, tol * abs(j) if kind != "abs" else 0)
+        # Just inside or just outside, by one unit of the contestant's last digit.
+        step = Fraction(1, 10 ** rng.randint(0, 25)) * Fraction(10) ** scale
+        side = rng.choice([-1, 1])
+        inside = rng.random() < 0.5
+        c = j + side * (bound - (step if inside else -step))
+        c_text = decimal_text(c)
+        j_text = decimal_text(j)
+        accepted = abs(fraction_of(c_text) - j) <= bound
+        name = "random real %d" % k
+        made.append(ok(name, c_text, j_text, flags=flags) if accepted
+                    else off(name, c_text, j_text, flags))
+    return made
+
+
+def decimal_text(x):
+    """x (a fraction with a power of ten below) in plain decimal."""
+    sign = b"-" if x < 0 else b""
+    x = abs(x)
+    den = x.denominator
+    digits = 0
+    while den % 10 == 0 or den in (2, 5) or den % 2 == 0 or den % 5 == 0:
+        if den == 1:
+            break
+        x *= 10
+        den = x.denominator
+        digits += 1
+    n = x.numerator
+    text = str(n).rjust(digits + 1, "0")
+    if digits:
+        text = text[:-digits] + "." + text[-digits:]
+    return sign + text.encode()
+
+
+randoms = random_rows(300)
+
+cases = strings + spaces + tolerances + flag_mistakes + presets + blocks + randoms
