@@ -252,8 +252,6 @@ EQUIVALENT = [
      "byte 0xff is of the NUL's class (no white space, no digit): the fast path that peeks at it goes the general way, which reads the first block (readCharUnchecked reads it first too)"),
     ('checker_frame/trusted_reader.cpp', "TrustedFile trustedFiles[2];  // the test input and the jury's answer", 25, '3',
      'one entry more, never used'),
-    ('checker_frame/trusted_reader.cpp', 'bool at[256] = {};', 8, '257',
-     'one entry more, false and never indexed: a byte is at most 255'),
     ('checker_frame/text_file.cpp', 'if (f != nullptr) setvbuf(f, nullptr, _IONBF, 0);', 4, 'false',
      "stdio's own buffer is only a copy more: the reader takes whole blocks with fread, the same bytes"),
     ('checker_frame/text_file.cpp', 'if (f != nullptr) setvbuf(f, nullptr, _IONBF, 0);', 18, ';',
