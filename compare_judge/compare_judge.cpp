@@ -49,7 +49,7 @@ Flags settings;
 // its first bytes to show, its length, its digits (bounded), and whether
 // it is an integer in canonical form.
 enum ScanState : unsigned char {
-    start, sign, whole, pointAfterWhole, pointFirst, fraction, e, eSign, eDigits, bad
+    inStart, inSign, inWhole, inPointAfterWhole, inPointFirst, inFraction, inE, inESign, inEDigits, inBad
 };
 constexpr bool accepting[] = {false, false, true, true, false, true, false, false, true, false};
 
@@ -70,7 +70,7 @@ struct TokenScan {
 
     void reset(bool wanted) {
         length = 0;
-        state = start;
+        state = inStart;
         signByte = 0;
         firstWhole = 0;
         wholeDigits = 0;
@@ -96,56 +96,56 @@ struct TokenScan {
         const unsigned digit = c - static_cast<unsigned>('0');
         const bool isDigit = digit <= 9;
         switch (state) {
-        case start:
+        case inStart:
             if (c == '+' || c == '-') {
                 signByte = c;
                 digits.negative = c == '-';
-                state = sign;
+                state = inSign;
                 return;
             }
             [[fallthrough]];
-        case sign:
+        case inSign:
             if (isDigit) {
                 firstWhole = c;
                 wholeDigit(digit);
-                state = whole;
+                state = inWhole;
             } else {
-                state = c == '.' ? pointFirst : bad;
+                state = c == '.' ? inPointFirst : inBad;
             }
             return;
-        case whole:
+        case inWhole:
             if (isDigit)
                 wholeDigit(digit);
             else
-                state = c == '.' ? pointAfterWhole : (c | 0x20) == 'e' ? e : bad;
+                state = c == '.' ? inPointAfterWhole : (c | 0x20) == 'e' ? inE : inBad;
             return;
-        case pointAfterWhole:
-        case pointFirst:
-        case fraction:
+        case inPointAfterWhole:
+        case inPointFirst:
+        case inFraction:
             if (isDigit) {
                 if (keepDigits) digits.digit(digit, false);
-                state = fraction;
+                state = inFraction;
             } else {
-                state = state != pointFirst && (c | 0x20) == 'e' ? e : bad;
+                state = state != inPointFirst && (c | 0x20) == 'e' ? inE : inBad;
             }
             return;
-        case e:
+        case inE:
             if (c == '+' || c == '-') {
                 exponentNegative = c == '-';
-                state = eSign;
+                state = inESign;
                 return;
             }
             [[fallthrough]];
-        case eSign:
-        case eDigits:
+        case inESign:
+        case inEDigits:
             if (isDigit) {
                 if (exponent < exponentLimit) exponent = exponent * 10 + digit;
-                state = eDigits;
+                state = inEDigits;
             } else {
-                state = bad;
+                state = inBad;
             }
             return;
-        case bad:
+        case inBad:
             return;
         }
     }
@@ -158,10 +158,10 @@ struct TokenScan {
     bool real() const { return accepting[state]; }
     // -?(0|[1-9][0-9]*)
     bool canonicalInteger() const {
-        return state == whole && signByte != '+' &&
+        return state == inWhole && signByte != '+' &&
                (wholeDigits == 1 ? !(firstWhole == '0' && signByte == '-') : firstWhole != '0');
     }
-    // Its digits, whole: the exponent applied.
+    // Its digits, inWhole: the exponent applied.
     void finish() {
         if (digits.count == 0) {
             digits.point = 0;

@@ -2,7 +2,8 @@
 the one it must get. Usage: demo.py BUILD_DIR. The tasks are the folders of
 the build's programs.txt; a task's examples are FOLDER/examples/, one test
 (input.txt, answer.txt, outputs/ and verdicts.tsv) there or in each of its
-sub-folders. Exits 1 on any mismatch, and on an output that no line of its
+sub-folders; a verdicts.tsv line's program may be followed by the flags it
+is called with (compare_judge float_tolerance 1e-6). Exits 1 on any mismatch, and on an output that no line of its
 verdicts.tsv judges or a line that names no output: an example is shown
 only with the verdict it must get."""
 import glob
@@ -57,9 +58,11 @@ def main():
                 unjudged.append("%s names %s, which outputs/ does not hold"
                                 % (os.path.relpath(table, here), output))
                 continue
+            # The program's column: its name, then the flags it is called with.
+            name, *flags = program.split(" ")
             proc = subprocess.run(
-                [os.path.join(bin_dir, program), "input.txt",
-                 os.path.join("outputs", output), "answer.txt"],
+                [os.path.join(bin_dir, name), "input.txt",
+                 os.path.join("outputs", output), "answer.txt"] + flags,
                 cwd=folder, capture_output=True)
             good = proc.returncode == status and proc.stdout == stdout and proc.stderr == b""
             shown_out = shown(proc.stdout) + ("  stderr: " + shown(proc.stderr) if proc.stderr else "")

@@ -138,17 +138,28 @@ class Task:
         with open(os.path.join(ROOT, folder, "package", "package.json")) as f:
             meta = json.load(f)
         self.limits = make_packages.limits(meta)
+        # The program as its rows name it: with the flags it is called with.
+        self.flags = meta.get("validator_flags", "").split()
+        self.called = " ".join([program] + self.flags)
+        self.cms_program = meta.get("cms_program", program)
         self.answer_is_output = meta["answer_is_output"]
         self.packages = packages
         self.work = os.path.join(work, self.short)
         os.makedirs(self.work)
         self.calls = 0
 
-    def cases(self):
+    def cases(self, program=None):
         """(test name, [(output name, bytes, status, native stdout)]) for the
-        package's program."""
+        package's program with its flags (or another, as its rows name it)."""
+        wanted = self.called if program is None else program
         for name, _, _, outputs, rows in self.tests:
-            yield name, [(o, outputs[o], s, text) for p, o, s, text in rows if p == self.program]
+            yield name, [(o, outputs[o], s, text) for p, o, s, text in rows if p == wanted]
+
+    def flags_in(self, got, what):
+        """The flags a package's file gives, which must be the problem's."""
+        require(got == self.flags, "%s: validator flags %s, the problem's %s"
+                % (what, got, self.flags))
+        return got
 
     def temp(self, *parts):
         path = os.path.join(self.work, *parts)
@@ -187,7 +198,7 @@ class Task:
         self.calls += 1
         expect(what, got, status, text)
 
-    def junk(self, binary, data, convention, what):
+    def junk(self, binary, data, convention, what, extra=()):
         for name, _ in self.cases():
             for k, content in enumerate(JUNK):
                 out = self.temp("outputs", "%s_junk%d" % (name, k))
@@ -197,7 +208,7 @@ class Task:
                 code, _, stderr = kattis_call(binary, os.path.join(data, name + ".in"),
                                               os.path.join(data, name + ".ans"), out,
                                               feedback + ("/" if convention == "problemtools"
-                                                          else ""), feedback)
+                                                          else ""), feedback, extra)
                 self.calls += 1
                 require(code in (42, 43), "%s: exit %d on the output %r (%r)"
                         % (what, code, content[:40], stderr))
@@ -227,7 +238,7 @@ class Task:
         require(os.listdir(accepted), "%s: no accepted submission" % what)
         return [os.path.join(accepted, e) for e in sorted(os.listdir(accepted))]
 
-    def submission_accepted(self, submissions, validator, data, convention, what):
+    def submission_accepted(self, submissions, validator, data, convention, what, extra=()):
         for source in submissions:
             binary = self.temp(what, "submission_" + os.path.basename(source))
             compile_with(["g++", "-O2", "-std=gnu++17", "-o", "{binary}", "{files}"], [source],
@@ -236,7 +247,7 @@ class Task:
                 with open(os.path.join(data, name + ".in"), "rb") as stdin:
                     produced = subprocess.run([binary], stdin=stdin, capture_output=True,
                                               timeout=60).stdout
-                self.call(validator, data, name, "submission", produced, convention, (),
+                self.call(validator, data, name, "submission", produced, convention, extra,
                           "%s: the submission on %s" % (what, name), 0, None)
 
     def legacy(self):
@@ -272,17 +283,19 @@ class Task:
         require(files, "legacy: no C++ file in %s" % first)
         binary = self.temp("legacy", "run")
         compile_with(PROBLEMTOOLS, files, binary)
-        self.run_validator(binary, data, "problemtools", "legacy")
-        self.junk(binary, data, "problemtools", "legacy")
+        # problemtools passes problem.yaml's validator_flags after the folder.
+        flags = self.flags_in(keys.get("validator_flags", "").split(), "legacy: problem.yaml")
+        self.run_validator(binary, data, "problemtools", "legacy", flags)
+        self.junk(binary, data, "problemtools", "legacy", flags)
         # problemtools judges every jury answer as an output.
         for part in ("sample", "secret"):
             here = os.path.join(folder, "data", part)
             for ins in glob_in(here, ".in"):
                 name = os.path.basename(ins)[:-3]
                 self.call(binary, here, name, "answer", open(ins[:-3] + ".ans", "rb").read(),
-                          "problemtools", (), "legacy: %s.ans as an output" % name, 0, None)
+                          "problemtools", flags, "legacy: %s.ans as an output" % name, 0, None)
         submissions = self.check_helpers(folder, PROBLEMTOOLS, "legacy")
-        self.submission_accepted(submissions, binary, data, "problemtools", "legacy")
+        self.submission_accepted(submissions, binary, data, "problemtools", "legacy", flags)
 
     def current(self):
         folder = os.path.join(self.packages, "2025-09", self.short)
@@ -311,14 +324,20 @@ class Task:
         binary = self.temp("2025-09", "run")
         compile_with(BAPCTOOLS, files, binary)
         data = os.path.join(folder, "data")
-        self.junk(binary, os.path.join(data, "secret"), "bapctools", "2025-09")
+        # BAPCtools: the list output_validator_args of data/test_group.yaml.
+        group = os.path.join(data, "test_group.yaml")
+        args = yaml_keys(open(group).read()).get("output_validator_args", "[]") \
+            if os.path.exists(group) else "[]"
+        flags = self.flags_in([a.strip().strip('"') for a in args.strip("[]").split(",")
+                               if a.strip()], "2025-09: data/test_group.yaml")
+        self.junk(binary, os.path.join(data, "secret"), "bapctools", "2025-09", flags)
         if answer_is_output:  # bt validate judges every jury answer as an output
             for part in ("sample", "secret"):
                 for ins in glob_in(os.path.join(data, part), ".in"):
                     name = os.path.basename(ins)[:-3]
                     self.call(binary, os.path.join(data, part), name, "answer",
                               open(ins[:-3] + ".ans", "rb").read(), "bapctools",
-                              ["case_sensitive", "space_change_sensitive"],
+                              ["case_sensitive", "space_change_sensitive"] + flags,
                               "2025-09: %s.ans as an output" % name, 0, None)
         texts = {"%s_%s" % (name, os.path.splitext(o)[0]): text
                  for name, outputs in self.cases() for o, _, s, text in outputs}
@@ -327,7 +346,7 @@ class Task:
             for ins in glob_in(here, ".in"):
                 name = os.path.basename(ins)[:-3]
                 self.call(binary, here, name, "out", open(ins[:-3] + ".out", "rb").read(),
-                          "bapctools", (), "2025-09: %s/%s" % (part, name), status,
+                          "bapctools", flags, "2025-09: %s/%s" % (part, name), status,
                           texts[name] if status else None)
         require(len(glob_in(os.path.join(data, "valid_output"), ".in"))
                 + len(glob_in(os.path.join(data, "invalid_output"), ".in"))
@@ -335,7 +354,7 @@ class Task:
                 "2025-09: valid_output and invalid_output don't hold every example output")
         submissions = self.check_helpers(folder, BAPCTOOLS, "2025-09")
         self.submission_accepted(submissions, binary, os.path.join(data, "secret"), "bapctools",
-                                 "2025-09")
+                                 "2025-09", flags)
 
     def domjudge(self, layout):
         archive = os.path.join(self.packages, layout, self.short + ".zip")
@@ -357,8 +376,17 @@ class Task:
                 "DOMjudge %s: the validator is not exactly one C++ source" % layout)
         binary = self.temp("domjudge-" + layout, "run")
         compile_with(DOMJUDGE, [os.path.join(here, sources[0])], binary)
+        # DOMjudge: the group's output_validator_flags, else problem.yaml's
+        # validator_flags, split on spaces.
+        group = os.path.join(here, "data", "test_group.yaml")
+        flags = yaml_keys(open(group).read()).get("output_validator_flags") \
+            if os.path.exists(group) else None
+        if flags is None:
+            flags = yaml_keys(open(os.path.join(here, "problem.yaml")).read()).get(
+                "validator_flags", "")
+        flags = self.flags_in(flags.split(), "DOMjudge %s" % layout)
         self.run_validator(binary, os.path.join(here, "data", "secret"), "domjudge",
-                           "DOMjudge %s" % layout)
+                           "DOMjudge %s" % layout, flags)
 
     def cms(self):
         folder = os.path.join(self.packages, "cms", self.short)
@@ -393,7 +421,7 @@ class Task:
                 require(done.returncode == 0 and done.stdout == b"1.0\n",
                         "CMS %s: the jury's answer as an output: exit %d, %r, %r"
                         % (name, done.returncode, done.stdout, done.stderr))
-        for k, (name, outputs) in enumerate(self.cases()):
+        for k, (name, outputs) in enumerate(self.cases(self.cms_program)):
             for output, content, status, text in outputs:
                 box = self.fresh("sandbox")
                 shutil.copy(checker, os.path.join(box, "checker"))

@@ -50,7 +50,7 @@ def short_name(folder):
 def tasks(build):
     """(folder, its first program) of every listed folder with a package/."""
     found = []
-    for program, _, folder, _ in program_list.read(build):
+    for program, _, folder, _, _ in program_list.read(build):
         if folder not in [t[0] for t in found] and os.path.isdir(
                 os.path.join(ROOT, folder, "package")):
             found.append((folder, program))
@@ -60,6 +60,14 @@ def tasks(build):
 def read(path):
     with open(path, "rb") as f:
         return f.read()
+
+
+def packaged_examples(folder):
+    """The examples a task's package takes: package.json's "examples" (the
+    names of examples/' sub-folders) where it lists them; None: all."""
+    path = os.path.join(ROOT, folder, "package", "package.json")
+    meta = json.load(open(path)) if os.path.isfile(path) else {}
+    return set(meta["examples"]) if "examples" in meta else None
 
 
 def examples(folder):
@@ -72,6 +80,9 @@ def examples(folder):
         here = os.path.dirname(table)
         name = os.path.relpath(here, os.path.join(ROOT, folder, "examples"))
         name = "example" if name == "." else name.replace("/", "_")
+        taken = packaged_examples(folder)
+        if taken is not None and name not in taken:
+            continue
         rows = []
         with open(table, encoding="utf-8") as f:
             for line in f:
@@ -218,6 +229,12 @@ def package(folder, program, out, build):
         raise SystemExit("%s: no examples to make a package's tests of" % folder)
     sources = one_file_sources(build)
     kattis = read(sources["kattis", program])
+    # A program that takes flags (the comparator) is named with them, as
+    # the package's validator flags pass them; CMS passes none: a program
+    # with its flags fixed stands in (cms_program).
+    flags = meta.get("validator_flags", "")
+    called = " ".join([program] + flags.split())
+    cms_program = meta.get("cms_program", program)
     validator = one_file_text([os.path.join(ROOT, folder, "package", "input_validator.cpp")],
                               [os.path.join(HERE, "package")])
     solution = read(os.path.join(ROOT, folder, "package", "solution.cpp"))
@@ -239,7 +256,8 @@ def package(folder, program, out, build):
     legacy = dict(common)
     legacy["problem.yaml"] = ("problem_format_version: legacy\nname: %s\nuuid: %s\n"
                               "validation: custom\nlimits:\n  memory: %d\n"
-                              % (title, meta["uuid"], limit["memory_limit"]))
+                              % (title, meta["uuid"], limit["memory_limit"])
+                              + ("validator_flags: %s\n" % flags if flags else ""))
     legacy["domjudge-problem.ini"] = "timelimit = %s\n" % limit["time_limit"]
     legacy["problem_statement/problem.en.tex"] = statement
     legacy["output_validators/%s/%s.cpp" % (program, program)] = kattis
@@ -251,9 +269,13 @@ def package(folder, program, out, build):
                                + ("" if meta["answer_is_output"] else "ans_is_output: false\n"))
     current["statement/problem.en.tex"] = statement
     current["output_validator/%s.cpp" % program] = kattis
+    if flags:
+        # BAPCtools reads the list, DOMjudge the string.
+        current["data/test_group.yaml"] = ("output_validator_args: [%s]\noutput_validator_flags: %s\n"
+                                           % (", ".join('"%s"' % f for f in flags.split()), flags))
     for name, input, answer, outputs, rows in tests:
         for row_program, output, status, _ in rows:
-            if row_program != program:
+            if row_program != called:
                 continue
             case = "data/%s/%s_%s" % ("valid_output" if status == 0 else "invalid_output",
                                       name, os.path.splitext(output)[0])
@@ -280,7 +302,7 @@ def package(folder, program, out, build):
     checker = os.path.join(out, "cms", short, "check", "checker")
     os.makedirs(os.path.dirname(checker), exist_ok=True)
     subprocess.run(["g++", "-std=gnu++17", "-O2", "-static", "-o", checker,
-                    sources["cms", program]], check=True)
+                    sources["cms", cms_program]], check=True)
     return short
 
 
