@@ -49,6 +49,43 @@ def token(folder):
             f.write(chunk)
 
 
+def compare_integers(folder, rng, n=10 ** 7):
+    numbers = b"\n".join(b"%d" % rng.randrange(-2 ** 63, 2 ** 63) for _ in range(n)) + b"\n"
+    write(folder, "compare_integers", "input.txt", b"")
+    write(folder, "compare_integers", "answer.txt", numbers)
+    write(folder, "compare_integers", "output.txt", numbers)
+
+
+def compare_words(folder, rng, lines=10 ** 6):
+    words = [bytes(rng.choice(b"abcdefghijklmnopqrstuvwxyz") for _ in range(rng.randint(1, 9)))
+             for _ in range(5000)]
+    text = b"".join(b" ".join(rng.choice(words) for _ in range(5)) + b"\n" for _ in range(lines))
+    write(folder, "compare_words", "input.txt", b"")
+    write(folder, "compare_words", "answer.txt", text)
+    write(folder, "compare_words", "output.txt", text)
+
+
+def compare_reals(folder, rng, n=10 ** 7):
+    """The jury's reals with 9 decimals, the contestant's off in the last
+    few: every one compared as a number."""
+    values = [rng.randrange(10 ** 12) for _ in range(n)]
+    jury = b"\n".join(b"%d.%09d" % divmod(v, 10 ** 9) for v in values) + b"\n"
+    output = b"\n".join(b"%d.%09d" % divmod(v + rng.randrange(-999, 1000), 10 ** 9)
+                        for v in values) + b"\n"
+    write(folder, "compare_reals", "input.txt", b"")
+    write(folder, "compare_reals", "answer.txt", jury)
+    write(folder, "compare_reals", "output.txt", output)
+
+
+def compare_token(folder):
+    write(folder, "compare_token", "input.txt", b"")
+    for name in ("answer.txt", "output.txt"):
+        with open(os.path.join(folder, "compare_token", name), "wb") as f:
+            chunk = b"7" * (1 << 20)
+            for _ in range(256):
+                f.write(chunk)
+
+
 def assignment(folder, rng, case, m, gates):
     bits = rng.randbytes(m).translate(bytes(b"01"[i & 1] for i in range(256)))
     lines = ["%d %d" % (gates, m)]
@@ -115,6 +152,10 @@ def main():
         "longs": lambda: longs(folder, rng),
         "reals": lambda: reals(folder, rng),
         "token": lambda: token(folder),
+        "compare_integers": lambda: compare_integers(folder, rng),
+        "compare_words": lambda: compare_words(folder, rng),
+        "compare_reals": lambda: compare_reals(folder, rng),
+        "compare_token": lambda: compare_token(folder),
     }
     for name, make in made.items():
         if only is None or name in only.split(","):

@@ -48,6 +48,19 @@ CASES = [
     ("10^7 reals, 9 decimals, within 1e-6", "reals_judge", "reals", "output.txt", 0, "simd", 3.0,
      None),
     ("a 1 GiB token against YES", "word_judge", "token", "output.txt", 1, "simd", None, 2 * MIB),
+    # The standard comparator (a program's flags after its name).
+    ("compare: 10^7 64-bit integers", "compare_judge", "compare_integers", "output.txt", 0,
+     "simd", 2.0, 2 * MIB),
+    ("compare_integers: 10^7 64-bit integers", "compare_integers_judge", "compare_integers",
+     "output.txt", 0, "simd", 2.0, 2 * MIB),
+    ("compare: 10^6 lines of words", "compare_judge", "compare_words", "output.txt", 0, "simd",
+     2.0, 2 * MIB),
+    ("compare_lines: 10^6 lines of words", "compare_lines_judge", "compare_words", "output.txt",
+     0, "simd", 2.0, 2 * MIB),
+    ("compare: 10^7 reals within 1e-6", "compare_judge float_tolerance 1e-6", "compare_reals",
+     "output.txt", 0, "simd", 3.0, 2 * MIB),
+    ("compare: a 256 MiB token", "compare_judge", "compare_token", "output.txt", 0, "simd", 2.0,
+     2 * MIB),
 ]
 # A tiny test of each program: its task's first example, the right output.
 TINY = [("number_judge", "number_judge/examples"), ("coalition_judge", "coalition_judge/examples"),
@@ -118,7 +131,8 @@ def main():
             floors = {"simd": [os.path.join(tools, "simd_floor")] + files,
                       "scan": [os.path.join(tools, "scan_floor")] + files,
                       "open": [os.path.join(tools, "open_floor")] + files}
-            t, f, peak = timed(tools, [os.path.join(programs, program)] + files, floors, status,
+            name_of, *flags = program.split(" ")
+            t, f, peak = timed(tools, [os.path.join(programs, name_of)] + files + flags, floors, status,
                                runs if not name.startswith("tiny") else 4 * runs + 1)
             ratio = t / f[floor]
             marks = []
