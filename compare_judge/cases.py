@@ -390,6 +390,79 @@ blocks += [
        b"", max_rss_kib=2048),
 ]
 
+# ---- the same bytes passed over eight at a time: a difference at every
+# byte of a long run, the tokens and lines counted up to it --------------
+WS = b" \t\n\r\x0b\x0c"
+RUN = b"ab cd\nef  gh\tij\r\nklmnopqrs t\n\nuv w x\x0byz 0123456789abcdef g\n"
+
+
+def tokens_with_places(text):
+    """[(token, its line)] as the format splits them."""
+    found, i, line = [], 0, 1
+    while i < len(text):
+        if text[i] in WS:
+            line += text[i] == 10
+            i += 1
+            continue
+        k = i
+        while k < len(text) and text[k] not in WS:
+            k += 1
+        found.append((text[i:k], line))
+        i = k
+    return found
+
+
+def run_rows():
+    made = []
+    for k in range(len(RUN)):
+        if RUN[k] in WS:
+            continue
+        output = RUN[:k] + b"#" + RUN[k + 1:]
+        ours, theirs = tokens_with_places(output), tokens_with_places(RUN)
+        t = next(i for i, (a, b) in enumerate(zip(ours, theirs)) if a[0] != b[0])
+        made.append(differs("a byte changed at %d of a run" % k, output, RUN, t + 1,
+                            show(theirs[t][0]), show(ours[t][0]), line=ours[t][1],
+                            answer_line=theirs[t][1]))
+    # A gap's byte changed, space_change_sensitive: the gap shown from its start.
+    for k in range(len(RUN)):
+        if RUN[k] not in WS:
+            continue
+        output = RUN[:k] + (b" " if RUN[k] != 32 else b"\t") + RUN[k + 1:]
+        start = k
+        while start > 0 and RUN[start - 1] in WS:
+            start -= 1
+        end_j = end_o = k
+        while end_j < len(RUN) and RUN[end_j] in WS:
+            end_j += 1
+        while end_o < len(output) and output[end_o] in WS:
+            end_o += 1
+        gap_j, gap_o = RUN[start:end_j], output[start:end_o]
+        common = k - start
+        shown = min(common, 15)
+        tokens = len(tokens_with_places(RUN[:start]))
+        line = 1 + RUN[:k].count(b"\n")
+
+        def gap(g):
+            more = common < len(g)
+            return b"".join(b"\\x%02x" % c if c < 0x20 else bytes([c]) for c in
+                            g[:shown] + (g[common:common + 1] if more else b"")) + (
+                b"..." if more else b"")
+        made.append(rejected("a gap's byte changed at %d of a run" % k, output, RUN, line, tokens,
+                             b'white space "%s" (line %d%s)' % (gap(gap_j), line, ANSWER),
+                             b'white space "%s"' % gap(gap_o), "malformed", flags=S))
+    # The run repeated past a block: the counts carried across it.
+    long, count = RUN * 2000, 2000 * len(tokens_with_places(RUN))
+    made.append(differs("a byte changed after 2000 runs", long + b"Z", long + b"Y", count + 1,
+                        b"Y", b"Z", line=2000 * RUN.count(b"\n") + 1,
+                        answer_line=2000 * RUN.count(b"\n") + 1))
+    made.append(rejected("lines: a blank line after 2000 runs", long + b"\na", long + b"a",
+                         2000 * RUN.count(b"\n") + 2, count + 1,
+                         b"1 line end before token %d (line %d%s)"
+                         % (count + 1, 2000 * RUN.count(b"\n") + 1, ANSWER),
+                         b"2", "wrong", program=LINES))
+    return made
+
+
 # ---- random reals at their boundaries, against exact fractions --------
 
 
@@ -445,4 +518,4 @@ def decimal_text(x):
 
 randoms = random_rows(300)
 
-cases = strings + spaces + tolerances + flag_mistakes + presets + blocks + randoms
+cases = strings + spaces + tolerances + flag_mistakes + presets + blocks + run_rows() + randoms

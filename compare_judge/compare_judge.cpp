@@ -8,6 +8,7 @@
 // pass none. Both files are read a block at a time and compared in
 // place: no token is ever held whole, whatever its length.
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -407,6 +408,67 @@ void compareGaps() {
     }
 }
 
+// ---- the same bytes ---------------------------------------------------
+
+// Where both files hold the same bytes, every token in them is the same and
+// so is the white space: a run of them is passed over eight bytes at once,
+// up to the start of the last gap in it (a token it ends in may go on
+// differently), counting its tokens and line feeds. Only where the jury's
+// tokens need no look of their own (no preset's kind to check).
+constexpr uint64_t lowBits = 0x0101010101010101ULL;
+constexpr uint64_t highBits = 0x8080808080808080ULL;
+
+// The high bit of each byte of w that is zero.
+inline uint64_t zeroBytes(uint64_t w) {
+    return ~(((w & ~highBits) + ~highBits) | w) & highBits;
+}
+// The high bit of each byte of w that is the format's white space: a space,
+// or 0x09..0x0d.
+inline uint64_t gapBytes(uint64_t w) {
+    const uint64_t low = w & ~highBits;
+    const uint64_t from9 = low + (0x80 - 0x09) * lowBits;
+    const uint64_t from14 = low + (0x80 - 0x0e) * lowBits;
+    return (zeroBytes(w ^ (0x20 * lowBits)) | (from9 & ~from14 & ~w)) & highBits;
+}
+
+void skipSame(bool afterGap) {
+    const unsigned char* const o = out.b.pos;
+    const unsigned char* const j = jury.b.pos;
+    const size_t room = static_cast<size_t>(out.b.end - o) < static_cast<size_t>(jury.b.end - j)
+                            ? static_cast<size_t>(out.b.end - o)
+                            : static_cast<size_t>(jury.b.end - j);
+    uint64_t before = afterGap ? 0x80 : 0;  // the byte before, white space or not
+    long long tokens = 0, lines = 0, tokensThere = 0, linesThere = 0;
+    size_t there = 0;  // the last gap's start found
+    for (size_t i = 0; i + 8 <= room; i += 8) {
+        uint64_t a, b;
+        memcpy(&a, o + i, 8);
+        memcpy(&b, j + i, 8);
+        if (a != b) break;
+        const uint64_t gap = gapBytes(a);
+        const uint64_t previous = (gap << 8) | before;
+        const uint64_t starts = ~gap & previous & highBits;
+        const uint64_t ends = gap & ~previous & highBits;
+        const uint64_t feeds = zeroBytes(a ^ (0x0a * lowBits));
+        if (ends != 0) {
+            const int bit = 63 - __builtin_clzll(ends);
+            const uint64_t below = (uint64_t{1} << bit) - 1;
+            tokensThere = tokens + __builtin_popcountll(starts & below);
+            linesThere = lines + __builtin_popcountll(feeds & below);
+            there = i + static_cast<size_t>(bit >> 3);
+        }
+        tokens += __builtin_popcountll(starts);
+        lines += __builtin_popcountll(feeds);
+        before = (gap >> 56) & 0x80;
+    }
+    out.b.pos += there;
+    jury.b.pos += there;
+    out.tokens += tokensThere;
+    jury.tokens += tokensThere;
+    out.line += linesThere;
+    jury.line += linesThere;
+}
+
 // ---- tokens ----------------------------------------------------------
 
 // Both sides at a token: both read to their ends in step, compared byte
@@ -627,7 +689,9 @@ int InputChecker::check() {
     if (settings.preset && ready(out) && out.b.end - out.b.pos >= 3 &&
         memcmp(out.b.pos, "\xef\xbb\xbf", 3) == 0)
         out.b.pos += 3;
+    const bool passSame = settings.kind == TokenKind::any || settings.kind == TokenKind::lines;
     for (bool first = true;; first = false) {
+        if (passSame && ready(out) && ready(jury)) skipSame(out.tokens == 0);
         const long long outLines = out.line, juryLines = jury.line;
         if (settings.spaceSensitive) {
             compareGaps();
