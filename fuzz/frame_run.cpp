@@ -15,14 +15,25 @@ namespace {
 InputChecker* checker = nullptr;
 const char* frameInput;
 const char* frameAnswer;
+char* const* frameFlags = nullptr;
+int frameFlagCount = 0;
 
 int runFrame(const char* outputPath) {
     checker = new InputChecker;
+    checker->flags = frameFlags;  // as main hands them over from the command line
+    checker->flagCount = frameFlagCount;
     if (checker->init(frameInput, outputPath, frameAnswer) != 0) return 99;
     checker->check();
     frame::returnedWithoutVerdict();
 }
 }  // namespace
+
+// The flags after the files for the runs that follow, for a program that
+// takes them.
+void setFrameFlags(char* const* flags, int count) {
+    frameFlags = flags;
+    frameFlagCount = count;
+}
 
 RunResult runFrameChecker(const char* inputPath, const char* answerPath, std::string_view output) {
     static const bool saved = (saveTaskState(), true);  // before the first run only
