@@ -450,6 +450,12 @@ def run_rows():
         made.append(rejected("a gap's byte changed at %d of a run" % k, output, RUN, line, tokens,
                              b'white space "%s" (line %d%s)' % (gap(gap_j), line, ANSWER),
                              b'white space "%s"' % gap(gap_o), "malformed", flags=S))
+    # A token at the same byte of every word for thousands of words: the
+    # counts summed a byte lane each never overflow a lane.
+    made.append(differs("a token at every second byte, 5000 of them", b"1 " * 5000 + b"2",
+                        b"1 " * 5000 + b"3", 5001, b"3", b"2"))
+    made.append(differs("a line at every second byte, 5000 of them", b"1\n" * 5000 + b"2",
+                        b"1\n" * 5000 + b"3", 5001, b"3", b"2", line=5001, answer_line=5001))
     # The run repeated past a block: the counts carried across it.
     long, count = RUN * 2000, 2000 * len(tokens_with_places(RUN))
     made.append(differs("a byte changed after 2000 runs", long + b"Z", long + b"Y", count + 1,

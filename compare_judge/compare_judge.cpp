@@ -431,6 +431,19 @@ inline uint64_t gapBytes(uint64_t w) {
     return (zeroBytes(w ^ (0x20 * lowBits)) | (from9 & ~from14 & ~w)) & highBits;
 }
 
+// How many bytes of a word's high-bit mask are set: one multiply, where a
+// popcount instruction is not in every processor's baseline.
+inline long long markedBytes(uint64_t marks) {
+    return static_cast<long long>(((marks >> 7) * lowBits) >> 56);
+}
+
+// The sum of a word's eight byte lanes.
+inline long long laneSum(uint64_t lanes) {
+    constexpr uint64_t pairs = 0x00ff00ff00ff00ffULL;
+    const uint64_t halves = (lanes & pairs) + ((lanes >> 8) & pairs);
+    return static_cast<long long>((halves * 0x0001000100010001ULL) >> 48);
+}
+
 void skipSame(bool afterGap) {
     const unsigned char* const o = out.b.pos;
     const unsigned char* const j = jury.b.pos;
@@ -438,29 +451,51 @@ void skipSame(bool afterGap) {
                             ? static_cast<size_t>(out.b.end - o)
                             : static_cast<size_t>(jury.b.end - j);
     uint64_t before = afterGap ? 0x80 : 0;  // the byte before, white space or not
-    long long tokens = 0, lines = 0, tokensThere = 0, linesThere = 0;
-    size_t there = 0;  // the last gap's start found
-    for (size_t i = 0; i + 8 <= room; i += 8) {
-        uint64_t a, b;
-        memcpy(&a, o + i, 8);
-        memcpy(&b, j + i, 8);
-        if (a != b) break;
-        const uint64_t gap = gapBytes(a);
-        const uint64_t previous = (gap << 8) | before;
-        const uint64_t starts = ~gap & previous & highBits;
-        const uint64_t ends = gap & ~previous & highBits;
-        const uint64_t feeds = zeroBytes(a ^ (0x0a * lowBits));
-        if (ends != 0) {
-            const int bit = 63 - __builtin_clzll(ends);
-            const uint64_t below = (uint64_t{1} << bit) - 1;
-            tokensThere = tokens + __builtin_popcountll(starts & below);
-            linesThere = lines + __builtin_popcountll(feeds & below);
-            there = i + static_cast<size_t>(bit >> 3);
+    // Token starts and line feeds summed a byte lane each (at most 255 words
+    // a round: a lane holds 255); at each word with a gap's start, what the
+    // words before it hold is noted.
+    long long tokens = 0, lines = 0, tokensBefore = 0, linesBefore = 0;
+    size_t last = room;  // the last word with a gap's start in it; room: none
+    uint64_t lastStarts = 0, lastFeeds = 0, lastEnds = 0;
+    size_t i = 0;
+    for (bool same = true; same && i + 8 <= room;) {
+        uint64_t startLanes = 0, feedLanes = 0;
+        const size_t round = i + 255 * 8 < room ? i + 255 * 8 : room;
+        for (; i + 8 <= round; i += 8) {
+            uint64_t a, b;
+            memcpy(&a, o + i, 8);
+            memcpy(&b, j + i, 8);
+            if (a != b) {
+                same = false;
+                break;
+            }
+            const uint64_t gap = gapBytes(a);
+            const uint64_t previous = (gap << 8) | before;
+            const uint64_t starts = ~gap & previous & highBits;
+            const uint64_t feeds = zeroBytes(a ^ (0x0a * lowBits));
+            const uint64_t ends = gap & ~previous & highBits;
+            if (ends != 0) {
+                tokensBefore = tokens + laneSum(startLanes);
+                linesBefore = lines + laneSum(feedLanes);
+                last = i;
+                lastStarts = starts;
+                lastFeeds = feeds;
+                lastEnds = ends;
+            }
+            startLanes += starts >> 7;
+            feedLanes += feeds >> 7;
+            before = (gap >> 56) & 0x80;
         }
-        tokens += __builtin_popcountll(starts);
-        lines += __builtin_popcountll(feeds);
-        before = (gap >> 56) & 0x80;
+        tokens += laneSum(startLanes);
+        lines += laneSum(feedLanes);
     }
+    if (last == room) return;
+    // The last gap's start: the highest in its word.
+    const int bit = 63 - __builtin_clzll(lastEnds);
+    const uint64_t below = (uint64_t{1} << bit) - 1;
+    const size_t there = last + static_cast<size_t>(bit >> 3);
+    const long long tokensThere = tokensBefore + markedBytes(lastStarts & below);
+    const long long linesThere = linesBefore + markedBytes(lastFeeds & below);
     out.b.pos += there;
     jury.b.pos += there;
     out.tokens += tokensThere;
