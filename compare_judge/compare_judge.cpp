@@ -8,6 +8,7 @@
 // pass none. Both files are read a block at a time and compared in
 // place: no token is ever held whole, whatever its length.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -67,6 +68,7 @@ struct TokenScan {
     long long exponent;
     bool exponentNegative;
     bool keepDigits;  // the digits are wanted (reals compared as numbers)
+    bool grammar;     // the grammar is wanted at all
     DecimalDigits digits;
 
     void reset(bool wanted) {
@@ -78,6 +80,7 @@ struct TokenScan {
         exponent = 0;
         exponentNegative = false;
         keepDigits = wanted;
+        grammar = wanted || settings.kind == TokenKind::integers || settings.kind == TokenKind::reals;
         digits.count = 0;
         digits.sticky = false;
         digits.negative = false;
@@ -85,12 +88,16 @@ struct TokenScan {
         digits.leading = 0;
     }
 
+    // The bytes shown are kept, and only where a token's grammar counts
+    // (reals, integers) is every byte scanned.
     void feed(const unsigned char* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            if (length < shownBytes) shown[length] = p[i];
-            ++length;
-            step(p[i]);
+        if (length < shownBytes) {
+            const size_t room = static_cast<size_t>(shownBytes - length);
+            memcpy(shown + length, p, n < room ? n : room);
         }
+        length += static_cast<long long>(n);
+        if (grammar)
+            for (size_t i = 0; i < n; ++i) step(p[i]);
     }
 
     void step(unsigned char c) {
@@ -418,6 +425,10 @@ void compareGaps() {
 constexpr uint64_t lowBits = 0x0101010101010101ULL;
 constexpr uint64_t highBits = 0x8080808080808080ULL;
 
+// The 0x20 bit of each byte of w that is a capital letter A-Z, where fold
+// is 0x20 in every byte (0: none, letters compared as they are).
+inline uint64_t capitals(uint64_t w, uint64_t fold);
+
 // The high bit of each byte of w that is zero.
 inline uint64_t zeroBytes(uint64_t w) {
     return ~(((w & ~highBits) + ~highBits) | w) & highBits;
@@ -442,6 +453,13 @@ inline long long laneSum(uint64_t lanes) {
     constexpr uint64_t pairs = 0x00ff00ff00ff00ffULL;
     const uint64_t halves = (lanes & pairs) + ((lanes >> 8) & pairs);
     return static_cast<long long>((halves * 0x0001000100010001ULL) >> 48);
+}
+
+inline uint64_t capitals(uint64_t w, uint64_t fold) {
+    const uint64_t low = w & ~highBits;
+    const uint64_t fromA = low + (0x80 - 'A') * lowBits;
+    const uint64_t pastZ = low + (0x80 - 'Z' - 1) * lowBits;
+    return ((fromA & ~pastZ & ~w & highBits) >> 2) & fold;
 }
 
 void skipSame(bool afterGap) {
@@ -529,6 +547,14 @@ bool compareTokens(bool wantDigits) {
                                     ? static_cast<size_t>(out.b.end - o)
                                     : static_cast<size_t>(jury.b.end - j);
             size_t i = 0;
+            // Eight bytes at once while they are alike and no white space.
+            const uint64_t fold = settings.caseSensitive ? 0 : 0x20 * lowBits;
+            for (; i + 8 <= room; i += 8) {
+                uint64_t a, b;
+                memcpy(&a, o + i, 8);
+                memcpy(&b, j + i, 8);
+                if (((a | capitals(a, fold)) != (b | capitals(b, fold))) || gapBytes(a) != 0) break;
+            }
             while (i < room && !gapByte(o[i]) && folded(o[i]) == folded(j[i])) ++i;
             if (i < room && !(gapByte(o[i]) && gapByte(j[i]))) {
                 // A difference, or one token ending before the other.
@@ -612,6 +638,22 @@ void boundsText(char* text, size_t room) {
         snprintf(text, room, "; relative error at most %s", settings.relativeText);
 }
 
+// Whether |c - j| is within the tolerance for sure, in double: cv and jv
+// exact doubles of the two (within half a unit in their last place of
+// the reals), the difference and the bounds within a few more; slack
+// covers all of them, the relative margin the bounds' roundings many
+// times. 1: within, 0: outside, -1: too near to tell.
+int inDouble(double cv, double jv) {
+    // fabs and fmax: no branch on the values, which no predictor foresees.
+    const double d = std::fabs(cv - jv);
+    const double jMagnitude = std::fabs(jv);
+    const double slack = 1e-15 * (std::fabs(cv) + jMagnitude + d);
+    const double bound = std::fmax(settings.absoluteValue, settings.relativeValue * jMagnitude);
+    if (d + slack < bound * (1 - 1e-12) && bound > 1e-290) return 1;
+    if (d - slack > bound * (1 + 1e-12) && d - slack > 1e-290) return 0;
+    return -1;
+}
+
 // Two reals, the contestant's and the jury's, within the tolerance: in
 // double where its rounding can't change the answer, else exactly.
 bool withinTolerance() {
@@ -619,16 +661,8 @@ bool withinTolerance() {
     DecimalDigits& j = juryScan.digits;
     double cv, jv;
     if (frame::exactDouble(c, &cv) && frame::exactDouble(j, &jv)) {
-        // cv and jv are within half a unit in their last place of the reals,
-        // the difference and the bounds within a few more: slack covers all
-        // of them, the relative margin the bounds' roundings many times.
-        const double d = cv > jv ? cv - jv : jv - cv;
-        const double jMagnitude = jv < 0 ? -jv : jv;
-        const double slack = 1e-15 * ((cv < 0 ? -cv : cv) + jMagnitude + d);
-        const double rel = settings.relativeValue * jMagnitude;
-        const double bound = settings.absoluteValue > rel ? settings.absoluteValue : rel;
-        if (d + slack < bound * (1 - 1e-12) && bound > 1e-290) return true;
-        if (d - slack > bound * (1 + 1e-12) && d - slack > 1e-290) return false;
+        const int sure = inDouble(cv, jv);
+        if (sure >= 0) return sure == 1;
     }
     const frame::Decided decided =
         frame::withinDigits(c, j, settings.absoluteText != nullptr ? &settings.absolute : nullptr,
@@ -678,8 +712,68 @@ bool withinTolerance() {
     rejectToken(bounds, errors, Rejection::wrong);
 }
 
+// A short real of plain digits (an optional sign, digits with an optional
+// point, at most 15 significant ones), whole in the block at p and ended
+// there by white space: its digits as an integer, the power of ten of the
+// last and where it ends. False for anything else, which the general way
+// reads.
+bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digits,
+               long long* exponent, bool* negative, const unsigned char** stop) {
+    static constexpr uint64_t scale[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+                                           1000000ULL, 10000000ULL, 100000000ULL,
+                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                           1000000000000ULL, 10000000000000ULL,
+                                           100000000000000ULL, 1000000000000000ULL,
+                                           10000000000000000ULL, 100000000000000000ULL,
+                                           1000000000000000000ULL, 10000000000000000000ULL};
+    *negative = *p == '-';
+    p += *p == '-' || *p == '+';
+    // Eight digits at once (the block's padding holds the runs' reads; its
+    // NUL ends them).
+    const frame::LongRun whole = frame::longRun(p);
+    p += whole.count;
+    frame::LongRun fraction{0, 0};
+    if (*p == '.') {
+        fraction = frame::longRun(p + 1);
+        p += 1 + fraction.count;
+    }
+    const int count = whole.count + fraction.count;
+    if (p >= end || !gapByte(*p) || count == 0 || count > 19) return false;
+    const uint64_t m = whole.value * scale[fraction.count] + fraction.value;  // below 10^19
+    if (m >= 1000000000000000ULL) return false;  // more than 15 significant digits
+    *digits = m;
+    *exponent = -fraction.count;
+    *stop = p;
+    return true;
+}
+
+// The common case of a tolerance: two short plain reals, whole in their
+// blocks, within it for sure in double: taken where they lie. Anything
+// else, a rejection included, goes the general way over the same bytes.
+bool realsInPlace() {
+    uint64_t cd, jd;
+    long long ce, je;
+    bool cn, jn;
+    const unsigned char *cStop, *jStop;
+    double cv, jv;
+    if (!plainReal(out.b.pos, out.b.end, &cd, &ce, &cn, &cStop) ||
+        !plainReal(jury.b.pos, jury.b.end, &jd, &je, &jn, &jStop) ||
+        !frame::exactDouble(cd, ce, cn, &cv) || !frame::exactDouble(jd, je, jn, &jv) ||
+        inDouble(cv, jv) != 1)
+        return false;
+    out.b.pos = cStop;
+    jury.b.pos = jStop;
+    ++out.tokens;
+    ++jury.tokens;
+    return true;
+}
+
 void compareTokenPair() {
     const bool numbers = settings.tolerance();
+    if (numbers && (settings.kind == TokenKind::any || settings.kind == TokenKind::lines ||
+                    settings.kind == TokenKind::reals) &&
+        realsInPlace())
+        return;
     const bool same = compareTokens(numbers);
     checkJuryToken();
     int juryWhich = 0, outputWhich = 0;
