@@ -87,8 +87,8 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out);
 // The bounds' digits: at most boundDigits; c's kept: at most
 // wideDigits - boundDigits - j's.
 enum class Decided { no, yes, unknown };
-constexpr int wideDigits = 8000;
-constexpr int boundDigits = 100;
+inline constexpr int wideDigits = 8000;
+inline constexpr int boundDigits = 100;
 Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
                      const DecimalDigits* absolute, const DecimalDigits* relative);
 // |c - j| into out as formatDigits writes it (17 significant digits,

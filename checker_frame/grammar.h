@@ -27,6 +27,7 @@ inline bool isSeparator(unsigned char c) { return separators.at[c]; }
 // White space as the C locale's isspace has it ("%d" skips it), and as the
 // problem package format splits tokens in its default output comparison.
 inline constexpr ByteClass whiteSpace(" \f\n\r\t\v");
+inline bool isWhiteSpace(unsigned char c) { return whiteSpace.at[c]; }
 
 // Line and token numbers stop at INT_MAX rather than overflow: an output of
 // 2 GiB of line feeds is the contestant's to write.

@@ -63,6 +63,19 @@ struct IntRun {
 // its caller's.
 constexpr int intRunRoom = 256;
 
+// What two blocks' bytes alike from a and b on gave the comparator: up to
+// the start of the last gap among them (a byte of the package format's
+// white space, space and \t \n \v \f \r, after a token's byte), the bytes
+// before it, the tokens that begin among them and their line feeds. Where
+// no gap begins there, nothing: consumed 0. plain: the bytes from a on
+// alike and none of them white space (a token's alike part).
+struct SameRun {
+    size_t consumed;
+    long long tokens;
+    long long feeds;
+    size_t plain;
+};
+
 struct Kernels {
     const char* name;
     // The first byte at or after p that is no separator, the line feeds
@@ -88,6 +101,11 @@ struct Kernels {
     // what lies below count.
     void (*selectedSum)(const int* values, const uint64_t* bits, size_t count, long long* sum,
                         int* least);
+    // The bytes alike at a and at b, within room of both (read no further),
+    // as SameRun says; afterGap: the byte before a is white space (or a is
+    // a file's first).
+    void (*sameRun)(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
+                    SameRun* run);
 };
 
 extern const Kernels scalarKernels;

@@ -104,6 +104,14 @@ struct Avx2 : windows::EachPlace {
         m->zero = bits(_mm256_cmpeq_epi8(lo, zero), _mm256_cmpeq_epi8(hi, zero));
         m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
     }
+    AVX2 static void sameMasks(const unsigned char* a, const unsigned char* b,
+                               windows::SameMasks* m) {
+        const __m256i lo = load(a), hi = load(a + 32);
+        const __m256i lineFeed = _mm256_set1_epi8('\n');
+        m->differ = ~bits(_mm256_cmpeq_epi8(lo, load(b)), _mm256_cmpeq_epi8(hi, load(b + 32)));
+        m->space = bits(spaceBytes(lo), spaceBytes(hi));
+        m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
+    }
     AVX2 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
         const __m256i lo = load(p), hi = load(p + 32);
         m->space = bits(spaceBytes(lo), spaceBytes(hi));
@@ -233,11 +241,16 @@ AVX2 void selectedSumAvx2(const int* values, const uint64_t* bits, size_t count,
     if (i < count) windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
 }
 
+AVX2 void sameRunAvx2(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
+                      SameRun* run) {
+    windows::sameRun<Avx2>(a, b, room, afterGap, run);
+}
+
 #undef AVX2
 
 }  // namespace
 
 extern const Kernels avx2Kernels = {"AVX2", skipSeparatorsAvx2, boolRunAvx2, numberRunAvx2,
-                                    intRunAvx2, selectedSumAvx2};
+                                    intRunAvx2, selectedSumAvx2, sameRunAvx2};
 
 }  // namespace frame

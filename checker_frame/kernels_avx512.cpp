@@ -83,6 +83,13 @@ struct Avx512 {
         m->zero = equal(v, '0');
         m->lineFeed = equal(v, '\n');
     }
+    AVX512 static void sameMasks(const unsigned char* a, const unsigned char* b,
+                                 windows::SameMasks* m) {
+        const __m512i v = load(a);
+        m->differ = _mm512_cmpneq_epi8_mask(v, load(b));
+        m->space = inClass(spaceTable, v);
+        m->lineFeed = equal(v, '\n');
+    }
     AVX512 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
         const __m512i v = load(p);
         m->space = inClass(spaceTable, v);
@@ -245,6 +252,11 @@ AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t co
     if (i < count) windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
 }
 
+AVX512 void sameRunAvx512(const unsigned char* a, const unsigned char* b, size_t room,
+                          bool afterGap, SameRun* run) {
+    windows::sameRun<Avx512>(a, b, room, afterGap, run);
+}
+
 #undef AVX512
 
 }  // namespace
@@ -252,6 +264,7 @@ AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t co
 
 extern const Kernels avx512Kernels = {"AVX-512", avx512::skipSeparatorsAvx512,
                                       avx512::boolRunAvx512, avx512::numberRunAvx512,
-                                      avx512::intRunAvx512, avx512::selectedSumAvx512};
+                                      avx512::intRunAvx512, avx512::selectedSumAvx512,
+                                      avx512::sameRunAvx512};
 
 }  // namespace frame

@@ -55,6 +55,15 @@ struct Scalar : windows::EachPlace {
             if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
         }
     }
+    static void sameMasks(const unsigned char* a, const unsigned char* b, windows::SameMasks* m) {
+        *m = {};
+        for (int i = 0; i < 64; ++i) {
+            const uint64_t bit = uint64_t{1} << i;
+            if (a[i] != b[i]) m->differ |= bit;
+            if (isWhiteSpace(a[i])) m->space |= bit;
+            if (a[i] == '\n') m->lineFeed |= bit;
+        }
+    }
     static bool evenWindow(const unsigned char* p, BoolWindow* w) {
         windows::TokenMasks m;
         tokenMasks(p, &m, true);
@@ -97,9 +106,15 @@ void selectedSumScalar(const int* values, const uint64_t* bits, size_t count, lo
         windows::addSelected(values + i, windows::bitsBelow(bits, i, count), sum, least);
 }
 
+void sameRunScalar(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
+                   SameRun* run) {
+    windows::sameRun<Scalar>(a, b, room, afterGap, run);
+}
+
 }  // namespace
 
 extern const Kernels scalarKernels = {"scalar", skipSeparatorsScalar, boolRunScalar,
-                                      numberRunScalar, intRunScalar, selectedSumScalar};
+                                      numberRunScalar, intRunScalar, selectedSumScalar,
+                                      sameRunScalar};
 
 }  // namespace frame

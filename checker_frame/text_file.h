@@ -254,6 +254,21 @@ size_t readWordUnchecked(FILE* stream, char* dest, size_t capacity);
 // that ends a line, that line's empty rest. At the end of the file, or
 // longer than capacity - 1 bytes: a checker failure.
 size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity);
+// A comparator's road over what two files hold alike: from a and b on,
+// within room of both, the bytes alike up to the start of the last gap
+// among them (a byte of the package format's white space after a token's
+// byte; afterGap: the byte before a is white space, or a is a file's
+// first), how many bytes that is, and the tokens that begin and the line
+// feeds among them. No such gap: nothing (0 bytes). plain: the bytes from
+// a and b on alike and none of them white space. By the vector unit where
+// the processor has one.
+struct AlikeRun {
+    size_t bytes;
+    long long tokens;
+    long long lineFeeds;
+    size_t plain;
+};
+AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap);
 // A trusted file's next block, whole, into bytes; false at its end. A
 // check that reads the file so reads it only so.
 bool trustedBytes(FILE* stream, Bytes& bytes);

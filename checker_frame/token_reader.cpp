@@ -52,6 +52,12 @@ bool TextFile::outputBytes(Bytes& bytes) {
     return true;
 }
 
+AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap) {
+    frame::SameRun run;
+    frame::kernels->sameRun(a, b, room, afterGap, &run);
+    return {run.consumed, run.tokens, run.feeds, run.plain};
+}
+
 bool TextFile::seekEof() {
     const unsigned char* pos = readPos;
     const unsigned char* end = readEnd;

@@ -26,6 +26,12 @@ struct NumberMasks {      // a trusted file
     uint64_t digit;       // '0'..'9'
 };
 
+struct SameMasks {        // two blocks' windows side by side
+    uint64_t differ;      // the bytes that differ
+    uint64_t space;       // white space as the package format has it (in a's window)
+    uint64_t lineFeed;    // LF (in a's)
+};
+
 #define WINDOW_INLINE __attribute__((always_inline)) inline
 
 // Runs of digits found in windows, to decode together: where each starts.
@@ -326,6 +332,57 @@ inline void addSelected(const int* values, uint64_t bits, long long* sum, int* l
 inline uint64_t bitsBelow(const uint64_t* bits, size_t from, size_t count) {
     const size_t left = count - from;
     return left >= 64 ? bits[from / 64] : bits[from / 64] & ((uint64_t{1} << left) - 1);
+}
+
+// The comparator's run of bytes alike (kernels.h: SameRun): a window of 64
+// at a time from the set's masks, and the last bytes one by one.
+template <class K>
+WINDOW_INLINE void sameRun(const unsigned char* a, const unsigned char* b, size_t room,
+                           bool afterGap, SameRun* run) {
+    *run = {0, 0, 0, 0};
+    uint64_t before = afterGap;  // bit 0: the byte before is white space
+    long long tokens = 0, feeds = 0;
+    bool plain = true;  // no byte different or white space yet
+    size_t i = 0;
+    for (; i + 64 <= room; i += 64) {
+        SameMasks m;
+        K::sameMasks(a + i, b + i, &m);
+        if (plain) {
+            const uint64_t stops = m.differ | m.space;
+            run->plain = stops == 0 ? i + 64 : i + static_cast<size_t>(__builtin_ctzll(stops));
+            plain = stops == 0;
+        }
+        const uint64_t alike = m.differ == 0 ? ~uint64_t{0}
+                                             : (uint64_t{1} << __builtin_ctzll(m.differ)) - 1;
+        const uint64_t previous = (m.space << 1) | before;
+        const uint64_t starts = ~m.space & previous & alike;
+        const uint64_t ends = m.space & ~previous & alike;
+        const uint64_t lineFeeds = m.lineFeed & alike;
+        if (ends != 0) {
+            const int last = 63 - __builtin_clzll(ends);
+            const uint64_t below = (uint64_t{1} << last) - 1;
+            run->consumed = i + static_cast<size_t>(last);
+            run->tokens = tokens + __builtin_popcountll(starts & below);
+            run->feeds = feeds + __builtin_popcountll(lineFeeds & below);
+        }
+        if (m.differ != 0) return;
+        tokens += __builtin_popcountll(starts);
+        feeds += __builtin_popcountll(lineFeeds);
+        before = m.space >> 63;
+    }
+    for (; i < room && a[i] == b[i]; ++i) {
+        const uint64_t space = isWhiteSpace(a[i]);
+        plain = plain && !space;
+        if (plain) run->plain = i + 1;
+        if (space && !before) {
+            run->consumed = i;
+            run->tokens = tokens;
+            run->feeds = feeds;
+        }
+        tokens += !space && before;
+        feeds += a[i] == '\n';
+        before = space;
+    }
 }
 
 #undef WINDOW_INLINE

@@ -418,108 +418,43 @@ void compareGaps() {
 // ---- the same bytes ---------------------------------------------------
 
 // Where both files hold the same bytes, every token in them is the same and
-// so is the white space: a run of them is passed over eight bytes at once,
-// up to the start of the last gap in it (a token it ends in may go on
-// differently), counting its tokens and line feeds. Only where the jury's
-// tokens need no look of their own (no preset's kind to check).
+// so is the white space: a run of them is passed over at once (by the
+// vector unit), up to the start of the last gap in it (a token it ends in
+// may go on differently), its tokens and line feeds counted. Only where
+// the jury's tokens need no look of their own (no preset's kind to check).
+void skipSame(bool afterGap) {
+    const size_t room = static_cast<size_t>(out.b.end - out.b.pos) <
+                                static_cast<size_t>(jury.b.end - jury.b.pos)
+                            ? static_cast<size_t>(out.b.end - out.b.pos)
+                            : static_cast<size_t>(jury.b.end - jury.b.pos);
+    const AlikeRun run = alikeBytes(out.b.pos, jury.b.pos, room, afterGap);
+    out.b.pos += run.bytes;
+    jury.b.pos += run.bytes;
+    out.tokens += run.tokens;
+    jury.tokens += run.tokens;
+    out.line += run.lineFeeds;
+    jury.line += run.lineFeeds;
+}
+
+// Eight bytes at once, for tokens alike: the high bit of each byte of w
+// that is zero, or white space; the 0x20 bit of each capital A-Z where
+// fold is 0x20 in every byte (0: letters compared as they are).
 constexpr uint64_t lowBits = 0x0101010101010101ULL;
 constexpr uint64_t highBits = 0x8080808080808080ULL;
-
-// The 0x20 bit of each byte of w that is a capital letter A-Z, where fold
-// is 0x20 in every byte (0: none, letters compared as they are).
-inline uint64_t capitals(uint64_t w, uint64_t fold);
-
-// The high bit of each byte of w that is zero.
 inline uint64_t zeroBytes(uint64_t w) {
     return ~(((w & ~highBits) + ~highBits) | w) & highBits;
 }
-// The high bit of each byte of w that is the format's white space: a space,
-// or 0x09..0x0d.
 inline uint64_t gapBytes(uint64_t w) {
     const uint64_t low = w & ~highBits;
     const uint64_t from9 = low + (0x80 - 0x09) * lowBits;
     const uint64_t from14 = low + (0x80 - 0x0e) * lowBits;
     return (zeroBytes(w ^ (0x20 * lowBits)) | (from9 & ~from14 & ~w)) & highBits;
 }
-
-// How many bytes of a word's high-bit mask are set: one multiply, where a
-// popcount instruction is not in every processor's baseline.
-inline long long markedBytes(uint64_t marks) {
-    return static_cast<long long>(((marks >> 7) * lowBits) >> 56);
-}
-
-// The sum of a word's eight byte lanes.
-inline long long laneSum(uint64_t lanes) {
-    constexpr uint64_t pairs = 0x00ff00ff00ff00ffULL;
-    const uint64_t halves = (lanes & pairs) + ((lanes >> 8) & pairs);
-    return static_cast<long long>((halves * 0x0001000100010001ULL) >> 48);
-}
-
 inline uint64_t capitals(uint64_t w, uint64_t fold) {
     const uint64_t low = w & ~highBits;
     const uint64_t fromA = low + (0x80 - 'A') * lowBits;
     const uint64_t pastZ = low + (0x80 - 'Z' - 1) * lowBits;
     return ((fromA & ~pastZ & ~w & highBits) >> 2) & fold;
-}
-
-void skipSame(bool afterGap) {
-    const unsigned char* const o = out.b.pos;
-    const unsigned char* const j = jury.b.pos;
-    const size_t room = static_cast<size_t>(out.b.end - o) < static_cast<size_t>(jury.b.end - j)
-                            ? static_cast<size_t>(out.b.end - o)
-                            : static_cast<size_t>(jury.b.end - j);
-    uint64_t before = afterGap ? 0x80 : 0;  // the byte before, white space or not
-    // Token starts and line feeds summed a byte lane each (at most 255 words
-    // a round: a lane holds 255); at each word with a gap's start, what the
-    // words before it hold is noted.
-    long long tokens = 0, lines = 0, tokensBefore = 0, linesBefore = 0;
-    size_t last = room;  // the last word with a gap's start in it; room: none
-    uint64_t lastStarts = 0, lastFeeds = 0, lastEnds = 0;
-    size_t i = 0;
-    for (bool same = true; same && i + 8 <= room;) {
-        uint64_t startLanes = 0, feedLanes = 0;
-        const size_t round = i + 255 * 8 < room ? i + 255 * 8 : room;
-        for (; i + 8 <= round; i += 8) {
-            uint64_t a, b;
-            memcpy(&a, o + i, 8);
-            memcpy(&b, j + i, 8);
-            if (a != b) {
-                same = false;
-                break;
-            }
-            const uint64_t gap = gapBytes(a);
-            const uint64_t previous = (gap << 8) | before;
-            const uint64_t starts = ~gap & previous & highBits;
-            const uint64_t feeds = zeroBytes(a ^ (0x0a * lowBits));
-            const uint64_t ends = gap & ~previous & highBits;
-            if (ends != 0) {
-                tokensBefore = tokens + laneSum(startLanes);
-                linesBefore = lines + laneSum(feedLanes);
-                last = i;
-                lastStarts = starts;
-                lastFeeds = feeds;
-                lastEnds = ends;
-            }
-            startLanes += starts >> 7;
-            feedLanes += feeds >> 7;
-            before = (gap >> 56) & 0x80;
-        }
-        tokens += laneSum(startLanes);
-        lines += laneSum(feedLanes);
-    }
-    if (last == room) return;
-    // The last gap's start: the highest in its word.
-    const int bit = 63 - __builtin_clzll(lastEnds);
-    const uint64_t below = (uint64_t{1} << bit) - 1;
-    const size_t there = last + static_cast<size_t>(bit >> 3);
-    const long long tokensThere = tokensBefore + markedBytes(lastStarts & below);
-    const long long linesThere = linesBefore + markedBytes(lastFeeds & below);
-    out.b.pos += there;
-    jury.b.pos += there;
-    out.tokens += tokensThere;
-    jury.tokens += tokensThere;
-    out.line += linesThere;
-    jury.line += linesThere;
 }
 
 // ---- tokens ----------------------------------------------------------
@@ -549,12 +484,14 @@ bool compareTokens(bool wantDigits) {
             size_t i = 0;
             // Eight bytes at once while they are alike and no white space.
             const uint64_t fold = settings.caseSensitive ? 0 : 0x20 * lowBits;
-            for (; i + 8 <= room; i += 8) {
+            for (; i + 8 <= room && i < 256; i += 8) {
                 uint64_t a, b;
                 memcpy(&a, o + i, 8);
                 memcpy(&b, j + i, 8);
                 if (((a | capitals(a, fold)) != (b | capitals(b, fold))) || gapBytes(a) != 0) break;
             }
+            // A long token: the rest of its alike bytes by the vector unit.
+            if (i >= 256 && i + 8 <= room) i += alikeBytes(o + i, j + i, room - i, false).plain;
             while (i < room && !gapByte(o[i]) && folded(o[i]) == folded(j[i])) ++i;
             if (i < room && !(gapByte(o[i]) && gapByte(j[i]))) {
                 // A difference, or one token ending before the other.

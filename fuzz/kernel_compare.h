@@ -13,12 +13,12 @@
 #include "kernels.h"
 
 // Room for count values of type T (at most 400,000 bytes) in buffer slot
-// (0 to 13), ending where a page no access is allowed begins: a kernel that
+// (0 to 14), ending where a page no access is allowed begins: a kernel that
 // stores even one value past those it was asked for faults, though it
 // would store it back as it was, or in a slot it never reads.
 template <class T>
 T* guarded(int slot, size_t count) {
-    static unsigned char* region[14];
+    static unsigned char* region[15];
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     static const size_t bytes = (400000 + page - 1) / page * page;
     if (count > bytes / sizeof(T)) abort();
@@ -100,12 +100,30 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         for (size_t j = 0; j < 8; ++j) bits |= byte(8 * w + j + 3) << (8 * j);
         selected[w] = from % 2 == 1 ? ~bits : bits;
     }
+    // sameRun (memcmp: its four fields fill it whole) from p + from against a copy of those bytes (ending where
+    // they end: a read past room faults), alike or with one byte changed
+    // where wanted says (a difference at every place of a window, across
+    // the runs asked for).
+    const size_t room = size - from;
+    frame::SameRun same[3];
+    if (room <= 400000) {
+        unsigned char* const copy = guarded<unsigned char>(14, room);
+        if (room > 0) memcpy(copy, p + from, room);
+        if (room > 0 && wanted != 100000) copy[(wanted * 7 + from) % room] ^= 0x01;
+        for (int k = 0; k <= count; ++k) {
+            same[k] = {};
+            sets[k]->sameRun(p + from, copy, room, from % 2 == 0, &same[k]);
+        }
+    } else {
+        for (int k = 0; k <= count; ++k) same[k] = {};
+    }
     long long sums[3];
     int leasts[3];
     for (int k = 0; k <= count; ++k) sets[k]->selectedSum(values, selected, summed, &sums[k], &leasts[k]);
     for (int k = 1; k <= count; ++k) {
         *set = sets[k];
         if (sums[0] != sums[k] || leasts[0] != leasts[k]) return "selectedSum";
+        if (memcmp(&same[0], &same[k], sizeof same[0]) != 0) return "sameRun";
         if (stop[0] != stop[k] || lines[0] != lines[k]) return "skipSeparators";
         if (memcmp(&bools[0], &bools[k], sizeof bools[0]) != 0 ||
             memcmp(words[0], words[k], wordsUsed * sizeof(uint64_t)) != 0)
