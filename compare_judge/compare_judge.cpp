@@ -576,10 +576,10 @@ void boundsText(char* text, size_t room) {
 }
 
 // Whether |c - j| is within the tolerance for sure, in double: cv and jv
-// exact doubles of the two (within half a unit in their last place of
-// the reals), the difference and the bounds within a few more; slack
-// covers all of them, the relative margin the bounds' roundings many
-// times. 1: within, 0: outside, -1: too near to tell.
+// within two units in their last place of the reals, the difference and
+// the bounds within a few more; slack covers all of them, the relative
+// margin the bounds' roundings many times. 1: within, 0: outside, -1: too
+// near to tell. Only a sure answer is taken, so no FPU changes a verdict.
 int inDouble(double cv, double jv) {
     // fabs and fmax: no branch on the values, which no predictor foresees.
     const double d = std::fabs(cv - jv);
@@ -694,10 +694,17 @@ bool realsInPlace() {
     const unsigned char *cStop, *jStop;
     double cv, jv;
     if (!plainReal(out.b.pos, out.b.end, &cd, &ce, &cn, &cStop) ||
-        !plainReal(jury.b.pos, jury.b.end, &jd, &je, &jn, &jStop) ||
-        !frame::exactDouble(cd, ce, cn, &cv) || !frame::exactDouble(jd, je, jn, &jv) ||
-        inDouble(cv, jv) != 1)
+        !plainReal(jury.b.pos, jury.b.end, &jd, &je, &jn, &jStop))
         return false;
+    // Near doubles will do: inDouble's slack holds a few units in their
+    // last place, which one product adds at most (and an FPU of more bits
+    // less), so a multiplication stands in for the exact division.
+    static constexpr double tenths[20] = {1e0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
+                                          1e-7, 1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
+                                          1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
+    cv = static_cast<double>(cd) * tenths[-ce];
+    jv = static_cast<double>(jd) * tenths[-je];
+    if (inDouble(cn ? -cv : cv, jn ? -jv : jv) != 1) return false;
     out.b.pos = cStop;
     jury.b.pos = jStop;
     ++out.tokens;
