@@ -2,6 +2,7 @@
 output comparison, token by token, with its flags; reals decided on the
 digits written; a broken jury's answer or a flag mistake a checker
 failure."""
+import os
 import random
 from fractions import Fraction
 
@@ -16,6 +17,9 @@ YESNO = "compare_yesno_judge"
 BLOCK = 65536
 ANSWER = b" of the jury's answer"
 MIB = 1024 * 1024
+# The peak memory of a long token's rows, KiB: 2 MiB, and 2 more where the
+# program is linked dynamically (the shared libraries' pages count too).
+PEAK = 2048 if os.environ.get("CHECKERS_STATIC") == "1" else 4096
 
 
 def ok(name, output, answer, program=C, flags=(), **kw):
@@ -372,12 +376,12 @@ blocks += [
     space("space_change_sensitive across the blocks' end", b" " * BLOCK + b"a", b" " * (BLOCK - 1)
           + b"\ta", 1, 0, b" " * 15 + b"\\x09...", b" " * 15 + b" ..."),
     ok("a 20 MiB token against itself", Large(b"7", 20 * MIB), Large(b"7", 20 * MIB),
-       max_rss_kib=2048),
+       max_rss_kib=PEAK),
     differs("a 20 MiB token against one a byte longer", Large(b"7", 20 * MIB),
             Large(b"7", 20 * MIB + 1), 1, b"7" * 64 + b"... (20971521 bytes)",
-            b"7" * 64 + b"... (20971520 bytes)", max_rss_kib=2048),
+            b"7" * 64 + b"... (20971520 bytes)", max_rss_kib=PEAK),
     ok("a 20 MiB real within the tolerance", b"7.5" + b"0" * (20 * MIB) + b"1", b"7.5",
-       flags=ABS, max_rss_kib=2048),
+       flags=ABS, max_rss_kib=PEAK),
     # Both reals past the digits kept, and their digits past them decide:
     # the limit, said.
     failed("two 20 MiB reals that only their last digits tell apart",
@@ -387,7 +391,7 @@ blocks += [
     extra("a 20 MiB token after the answer", Large(b"1 ", 1, b"x" * (20 * MIB)), b"1", 1, 2,
           b"x" * 64 + b"... (20971520 bytes)"),
     ok("100 MiB of white space after the answer", Large(b" \t\r\n\x0b\x0c" * 4, 4 * MIB, b""),
-       b"", max_rss_kib=2048),
+       b"", max_rss_kib=PEAK),
 ]
 
 # ---- the same bytes passed over eight at a time: a difference at every

@@ -156,6 +156,9 @@ def main():
             bin_dir = os.path.join(out, interface, "g++-" + std)
             program_list.write(os.path.join(bin_dir, "programs.txt"), listing)
             for name, command, env in tables(build):
+                # The suite's programs here are linked dynamically, whatever
+                # the build's were.
+                env = {k: v for k, v in env.items() if k != "CHECKERS_STATIC"}
                 env = dict(env, CHECKERS_INTERFACE=interface)
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))
     passed = 0
