@@ -19,6 +19,7 @@ same files: the same texts, moved, as its table in tests/interface_tables/
 says (see for_interface()).
 """
 import concurrent.futures
+import hashlib
 import importlib.util
 import os
 import re
@@ -565,10 +566,30 @@ def make_wine_prefix():
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def sample(cases, spec):
+    """A share of the rows, for a build whose twin of another standard or
+    compiler runs them all: SEED/SHARE keeps about one row in SHARE, chosen
+    by a hash of the seed and the row's name (the same rows every run of
+    that seed), and every kind of row besides: the first of each program,
+    verdict (status) and rejection kind. Says so, with the seed."""
+    seed, share = spec.split("/")
+    kept, kinds = [], set()
+    for case in cases:
+        kind = (case.program, case.status, case.kind, bool(case.flags))
+        digest = hashlib.sha256(("%s %s" % (seed, case.name)).encode()).digest()
+        if kind not in kinds or int.from_bytes(digest[:4], "big") % int(share) == 0:
+            kinds.add(kind)
+            kept.append(case)
+    print("a sample (seed %s, one in %s, and every kind of row): %d of %d rows"
+          % (seed, share, len(kept), len(cases)))
+    return kept
+
+
 def main(cases):
     """Runs the rows; exits 1 unless every one holds. With
     CHECKERS_FIRST_FAILURE=1 set, stops at the first row that fails;
     CHECKERS_ROWS=REGEX runs only the rows whose names it finds;
+    CHECKERS_SAMPLE=SEED/SHARE a share of them (sample());
     CHECKERS_TABLE_THREADS sets how many rows run at once (8, or CHECKERS_JOBS if fewer)."""
     names = [c.name for c in cases]
     duplicates = {n for n in names if names.count(n) > 1}
@@ -591,6 +612,8 @@ def main(cases):
                   % (count, ", ".join(sorted(absent))))
     if os.environ.get("CHECKERS_ROWS"):  # a regular expression: the rows it finds alone
         cases = [case for case in cases if re.search(os.environ["CHECKERS_ROWS"], case.name)]
+    if os.environ.get("CHECKERS_SAMPLE"):
+        cases = sample(cases, os.environ["CHECKERS_SAMPLE"])
     left_out = []
     if WINDOWS:
         for reason, applies in WINDOWS_LEFT_OUT:

@@ -40,6 +40,7 @@ FLAG_SETS = [("g++", ["-std=%s" % std] + static)
              for std in ("gnu++17", "gnu++20", "gnu++23") for static in ([], ["-static"])]
 FLAG_SETS += [("clang++", ["-std=gnu++17"]), ("clang++", ["-std=gnu++20"])]
 SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
+SAMPLE = "2027/4"  # the rows the later standards' programs run: seed/share (checker_table.sample)
 WINDOWS_COMPILERS = ["x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++"]
 WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
                      for compiler in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
@@ -160,6 +161,12 @@ def main():
                 # the build's were.
                 env = {k: v for k, v in env.items() if k != "CHECKERS_STATIC"}
                 env = dict(env, CHECKERS_INTERFACE=interface)
+                # Every row on the first standard's programs; on the others
+                # a sample, fixed by its seed (the log says it), with every
+                # kind of row: what differs between standards is the
+                # compile, which every program has.
+                if std != SUITE_STANDARDS[0]:
+                    env["CHECKERS_SAMPLE"] = SAMPLE
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))
     passed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, workers // 4)) as pool:
@@ -169,8 +176,10 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s\n%s" % (name, problem))
-    print("one-file sources: %d programs, %d table runs: %d passed, %d failed"
-          % (made, len(runs), passed, failed))
+    print("one-file sources: %d programs, %d table runs: %d passed, %d failed (every row on %s,"
+          " on %s a sample: seed/share %s, every kind of row in it)"
+          % (made, len(runs), passed, failed, SUITE_STANDARDS[0], ", ".join(SUITE_STANDARDS[1:]),
+             SAMPLE))
     sys.exit(1 if failed else 0)
 
 
