@@ -581,11 +581,12 @@ void boundsText(char* text, size_t room) {
 // margin the bounds' roundings many times. 1: within, 0: outside, -1: too
 // near to tell. Only a sure answer is taken, so no FPU changes a verdict.
 int inDouble(double cv, double jv) {
-    // fabs and fmax: no branch on the values, which no predictor foresees.
+    // fabs: no branch on the values, which no predictor foresees.
     const double d = std::fabs(cv - jv);
     const double jMagnitude = std::fabs(jv);
     const double slack = 1e-15 * (std::fabs(cv) + jMagnitude + d);
-    const double bound = std::fmax(settings.absoluteValue, settings.relativeValue * jMagnitude);
+    const double rel = settings.relativeValue * jMagnitude;
+    const double bound = settings.absoluteValue > rel ? settings.absoluteValue : rel;
     if (d + slack < bound * (1 - 1e-12) && bound > 1e-290) return 1;
     if (d - slack > bound * (1 + 1e-12) && d - slack > 1e-290) return 0;
     return -1;
@@ -763,8 +764,22 @@ int InputChecker::check() {
         memcmp(out.b.pos, "\xef\xbb\xbf", 3) == 0)
         out.b.pos += 3;
     const bool passSame = settings.kind == TokenKind::any || settings.kind == TokenKind::lines;
-    for (bool first = true;; first = false) {
-        if (passSame && ready(out) && ready(jury)) skipSame(out.tokens == 0);
+    // Where the files stop being alike token after token (reals off in
+    // their last digits, say), the run is looked for less and less often:
+    // after a miss, not for the next `wait` tokens, twice as many after
+    // each miss in a row (up to 1024), at once again after a hit.
+    long long wait = 0, idle = 0;
+    for (;;) {
+        if (passSame && idle-- <= 0 && ready(out) && ready(jury)) {
+            const long long before = out.tokens;
+            skipSame(out.tokens == 0);
+            if (out.tokens != before) {
+                wait = 0;
+            } else {
+                wait = wait == 0 ? 1 : wait < 1024 ? 2 * wait : 1024;
+            }
+            idle = wait;
+        }
         const long long outLines = out.line, juryLines = jury.line;
         if (settings.spaceSensitive) {
             compareGaps();
@@ -802,7 +817,6 @@ int InputChecker::check() {
             checkRestOfJury();
             rejectAt(out.line, out.tokens + 1, expected, read, Rejection::wrong);
         }
-        (void)first;
         compareTokenPair();
     }
 }
