@@ -68,7 +68,9 @@ constexpr int intRunRoom = 256;
 // white space, space and \t \n \v \f \r, after a token's byte), the bytes
 // before it, the tokens that begin among them and their line feeds. Where
 // no gap begins there, nothing: consumed 0. plain: the bytes from a on
-// alike and none of them white space (a token's alike part).
+// alike and none of them white space (a token's alike part). With
+// integers, a byte that makes its token no integer in canonical form
+// (-?(0|[1-9][0-9]*)) ends the bytes alike as a difference does.
 struct SameRun {
     size_t consumed;
     long long tokens;
@@ -105,7 +107,7 @@ struct Kernels {
     // as SameRun says; afterGap: the byte before a is white space (or a is
     // a file's first).
     void (*sameRun)(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
-                    SameRun* run);
+                    bool integers, SameRun* run);
 };
 
 extern const Kernels scalarKernels;

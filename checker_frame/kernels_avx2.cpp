@@ -111,6 +111,10 @@ struct Avx2 : windows::EachPlace {
         m->differ = ~bits(_mm256_cmpeq_epi8(lo, load(b)), _mm256_cmpeq_epi8(hi, load(b + 32)));
         m->space = bits(spaceBytes(lo), spaceBytes(hi));
         m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
+        const __m256i zero = _mm256_set1_epi8('0'), minus = _mm256_set1_epi8('-');
+        m->digit = bits(digitBytes(lo), digitBytes(hi));
+        m->zero = bits(_mm256_cmpeq_epi8(lo, zero), _mm256_cmpeq_epi8(hi, zero));
+        m->minus = bits(_mm256_cmpeq_epi8(lo, minus), _mm256_cmpeq_epi8(hi, minus));
     }
     AVX2 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
         const __m256i lo = load(p), hi = load(p + 32);
@@ -242,8 +246,8 @@ AVX2 void selectedSumAvx2(const int* values, const uint64_t* bits, size_t count,
 }
 
 AVX2 void sameRunAvx2(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
-                      SameRun* run) {
-    windows::sameRun<Avx2>(a, b, room, afterGap, run);
+                      bool integers, SameRun* run) {
+    windows::sameRun<Avx2>(a, b, room, afterGap, integers, run);
 }
 
 #undef AVX2

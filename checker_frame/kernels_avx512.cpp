@@ -89,6 +89,9 @@ struct Avx512 {
         m->differ = _mm512_cmpneq_epi8_mask(v, load(b));
         m->space = inClass(spaceTable, v);
         m->lineFeed = equal(v, '\n');
+        m->digit = digits(v);
+        m->zero = equal(v, '0');
+        m->minus = equal(v, '-');
     }
     AVX512 static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
         const __m512i v = load(p);
@@ -253,8 +256,8 @@ AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t co
 }
 
 AVX512 void sameRunAvx512(const unsigned char* a, const unsigned char* b, size_t room,
-                          bool afterGap, SameRun* run) {
-    windows::sameRun<Avx512>(a, b, room, afterGap, run);
+                          bool afterGap, bool integers, SameRun* run) {
+    windows::sameRun<Avx512>(a, b, room, afterGap, integers, run);
 }
 
 #undef AVX512

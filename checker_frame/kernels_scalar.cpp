@@ -62,6 +62,9 @@ struct Scalar : windows::EachPlace {
             if (a[i] != b[i]) m->differ |= bit;
             if (isWhiteSpace(a[i])) m->space |= bit;
             if (a[i] == '\n') m->lineFeed |= bit;
+            if (a[i] >= '0' && a[i] <= '9') m->digit |= bit;
+            if (a[i] == '0') m->zero |= bit;
+            if (a[i] == '-') m->minus |= bit;
         }
     }
     static bool evenWindow(const unsigned char* p, BoolWindow* w) {
@@ -107,8 +110,8 @@ void selectedSumScalar(const int* values, const uint64_t* bits, size_t count, lo
 }
 
 void sameRunScalar(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
-                   SameRun* run) {
-    windows::sameRun<Scalar>(a, b, room, afterGap, run);
+                   bool integers, SameRun* run) {
+    windows::sameRun<Scalar>(a, b, room, afterGap, integers, run);
 }
 
 }  // namespace

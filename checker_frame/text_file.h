@@ -260,15 +260,18 @@ size_t readLineUnchecked(FILE* stream, char* dest, size_t capacity);
 // byte; afterGap: the byte before a is white space, or a is a file's
 // first), how many bytes that is, and the tokens that begin and the line
 // feeds among them. No such gap: nothing (0 bytes). plain: the bytes from
-// a and b on alike and none of them white space. By the vector unit where
-// the processor has one.
+// a and b on alike and none of them white space. With integers, a byte
+// that makes its token no integer in canonical form (-?(0|[1-9][0-9]*))
+// ends the bytes alike as a difference does. By the vector unit where the
+// processor has one.
 struct AlikeRun {
     size_t bytes;
     long long tokens;
     long long lineFeeds;
     size_t plain;
 };
-AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap);
+AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
+                    bool integers = false);
 // A trusted file's next block, whole, into bytes; false at its end. A
 // check that reads the file so reads it only so.
 bool trustedBytes(FILE* stream, Bytes& bytes);

@@ -52,9 +52,10 @@ bool TextFile::outputBytes(Bytes& bytes) {
     return true;
 }
 
-AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap) {
+AlikeRun alikeBytes(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
+                    bool integers) {
     frame::SameRun run;
-    frame::kernels->sameRun(a, b, room, afterGap, &run);
+    frame::kernels->sameRun(a, b, room, afterGap, integers, &run);
     return {run.consumed, run.tokens, run.feeds, run.plain};
 }
 

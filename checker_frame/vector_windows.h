@@ -30,6 +30,9 @@ struct SameMasks {        // two blocks' windows side by side
     uint64_t differ;      // the bytes that differ
     uint64_t space;       // white space as the package format has it (in a's window)
     uint64_t lineFeed;    // LF (in a's)
+    uint64_t digit;       // '0'..'9' (in a's)
+    uint64_t zero;        // '0'
+    uint64_t minus;       // '-'
 };
 
 #define WINDOW_INLINE __attribute__((always_inline)) inline
@@ -335,26 +338,42 @@ inline uint64_t bitsBelow(const uint64_t* bits, size_t from, size_t count) {
 }
 
 // The comparator's run of bytes alike (kernels.h: SameRun): a window of 64
-// at a time from the set's masks, and the last bytes one by one.
+// at a time from the set's masks, and the last bytes one by one. With
+// integers, what breaks a canonical integer counts as a difference: a
+// byte neither digit, '-' nor white space; a '-' not at a token's start;
+// after a '-', anything but 1..9; after a token's leading 0, anything but
+// white space. Each is marked where it stands, after the token's start,
+// so the run ends before that token.
 template <class K>
 WINDOW_INLINE void sameRun(const unsigned char* a, const unsigned char* b, size_t room,
-                           bool afterGap, SameRun* run) {
+                           bool afterGap, bool integers, SameRun* run) {
     *run = {0, 0, 0, 0};
     uint64_t before = afterGap;  // bit 0: the byte before is white space
+    uint64_t minusBefore = 0, zeroBefore = 0;  // bit 0: the byte before is a '-', a leading 0
     long long tokens = 0, feeds = 0;
     bool plain = true;  // no byte different or white space yet
     size_t i = 0;
     for (; i + 64 <= room; i += 64) {
         SameMasks m;
         K::sameMasks(a + i, b + i, &m);
+        const uint64_t previous = (m.space << 1) | before;
+        uint64_t differ = m.differ;
+        if (integers) {
+            const uint64_t starts = ~m.space & previous;
+            const uint64_t leadingZero = m.zero & starts;
+            differ |= ~(m.digit | m.space | m.minus) | (m.minus & ~starts) |
+                      (((m.minus << 1) | minusBefore) & ~(m.digit & ~m.zero)) |
+                      (((leadingZero << 1) | zeroBefore) & ~m.space);
+            minusBefore = m.minus >> 63;
+            zeroBefore = leadingZero >> 63;
+        }
         if (plain) {
-            const uint64_t stops = m.differ | m.space;
+            const uint64_t stops = differ | m.space;
             run->plain = stops == 0 ? i + 64 : i + static_cast<size_t>(__builtin_ctzll(stops));
             plain = stops == 0;
         }
-        const uint64_t alike = m.differ == 0 ? ~uint64_t{0}
-                                             : (uint64_t{1} << __builtin_ctzll(m.differ)) - 1;
-        const uint64_t previous = (m.space << 1) | before;
+        const uint64_t alike = differ == 0 ? ~uint64_t{0}
+                                           : (uint64_t{1} << __builtin_ctzll(differ)) - 1;
         const uint64_t starts = ~m.space & previous & alike;
         const uint64_t ends = m.space & ~previous & alike;
         const uint64_t lineFeeds = m.lineFeed & alike;
@@ -365,13 +384,23 @@ WINDOW_INLINE void sameRun(const unsigned char* a, const unsigned char* b, size_
             run->tokens = tokens + __builtin_popcountll(starts & below);
             run->feeds = feeds + __builtin_popcountll(lineFeeds & below);
         }
-        if (m.differ != 0) return;
+        if (differ != 0) return;
         tokens += __builtin_popcountll(starts);
         feeds += __builtin_popcountll(lineFeeds);
         before = m.space >> 63;
     }
     for (; i < room && a[i] == b[i]; ++i) {
-        const uint64_t space = isWhiteSpace(a[i]);
+        const unsigned char c = a[i];
+        const uint64_t space = isWhiteSpace(c);
+        if (integers) {
+            const bool start = !space && before;
+            const bool digit = c >= '0' && c <= '9';
+            if ((!digit && !space && c != '-') || (c == '-' && !start) ||
+                (minusBefore && !(digit && c != '0')) || (zeroBefore && !space))
+                return;
+            minusBefore = c == '-';
+            zeroBefore = c == '0' && start;
+        }
         plain = plain && !space;
         if (plain) run->plain = i + 1;
         if (space && !before) {
@@ -380,7 +409,7 @@ WINDOW_INLINE void sameRun(const unsigned char* a, const unsigned char* b, size_
             run->feeds = feeds;
         }
         tokens += !space && before;
-        feeds += a[i] == '\n';
+        feeds += c == '\n';
         before = space;
     }
 }

@@ -4,6 +4,7 @@ digits written; a broken jury's answer or a flag mistake a checker
 failure."""
 import os
 import random
+import re
 from fractions import Fraction
 
 from checker_table import Case, Large
@@ -460,6 +461,21 @@ def run_rows():
                         b"1 " * 5000 + b"3", 5001, b"3", b"2"))
     made.append(differs("a line at every second byte, 5000 of them", b"1\n" * 5000 + b"2",
                         b"1\n" * 5000 + b"3", 5001, b"3", b"2", line=5001, answer_line=5001))
+    # The integers preset passes over alike runs too, and a jury token that
+    # is no canonical integer, alike in the output, still fails it, at
+    # every byte of a window and across two.
+    lines = b"".join(b"%d\n" % (k * 7919 - 40000) for k in range(3000))
+    for k, bad in enumerate((b"007", b"-0", b"+5", b"5-", b"5-3", b"1x", b"--1", b"0 -", b"00")):
+        for at in (0, 13, 63, 64, 65, 4000):
+            text = lines[:at] + (b"" if at == 0 else b"\n") + bad + b" " + lines[at:]
+            shown = tokens_with_places(text)
+            t = next(i for i, (tok, _) in enumerate(shown)
+                     if not re.fullmatch(rb"-?(0|[1-9][0-9]*)", tok) or tok == b"-0")
+            made.append(failed("integers: the jury's %s alike in the output at %d" % (bad.decode(), at),
+                               text, text,
+                               b'jury\'s answer: token %d (line %d) is not an integer in canonical'
+                               b' form: "%s"' % (t + 1, shown[t][1], shown[t][0]), program=INTEGERS))
+    made.append(ok("integers: 3000 alike", lines, lines, program=INTEGERS))
     # The run repeated past a block: the counts carried across it.
     long, count = RUN * 2000, 2000 * len(tokens_with_places(RUN))
     made.append(differs("a byte changed after 2000 runs", long + b"Z", long + b"Y", count + 1,

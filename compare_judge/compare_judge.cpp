@@ -420,14 +420,17 @@ void compareGaps() {
 // Where both files hold the same bytes, every token in them is the same and
 // so is the white space: a run of them is passed over at once (by the
 // vector unit), up to the start of the last gap in it (a token it ends in
-// may go on differently), its tokens and line feeds counted. Only where
-// the jury's tokens need no look of their own (no preset's kind to check).
+// may go on differently), its tokens and line feeds counted. The integers
+// preset's run ends before a token that is no canonical integer (the
+// general way then fails the jury's answer there); the other presets'
+// tokens are each looked at.
 void skipSame(bool afterGap) {
     const size_t room = static_cast<size_t>(out.b.end - out.b.pos) <
                                 static_cast<size_t>(jury.b.end - jury.b.pos)
                             ? static_cast<size_t>(out.b.end - out.b.pos)
                             : static_cast<size_t>(jury.b.end - jury.b.pos);
-    const AlikeRun run = alikeBytes(out.b.pos, jury.b.pos, room, afterGap);
+    const AlikeRun run = alikeBytes(out.b.pos, jury.b.pos, room, afterGap,
+                                    settings.kind == TokenKind::integers);
     out.b.pos += run.bytes;
     jury.b.pos += run.bytes;
     out.tokens += run.tokens;
@@ -763,7 +766,8 @@ int InputChecker::check() {
     if (settings.preset && ready(out) && out.b.end - out.b.pos >= 3 &&
         memcmp(out.b.pos, "\xef\xbb\xbf", 3) == 0)
         out.b.pos += 3;
-    const bool passSame = settings.kind == TokenKind::any || settings.kind == TokenKind::lines;
+    const bool passSame = settings.kind == TokenKind::any || settings.kind == TokenKind::lines ||
+                          settings.kind == TokenKind::integers;
     // Where the files stop being alike token after token (reals off in
     // their last digits, say), the run is looked for less and less often:
     // after a miss, not for the next `wait` tokens, twice as many after

@@ -112,7 +112,7 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         if (room > 0 && wanted != 100000) copy[(wanted * 7 + from) % room] ^= 0x01;
         for (int k = 0; k <= count; ++k) {
             same[k] = {};
-            sets[k]->sameRun(p + from, copy, room, from % 2 == 0, &same[k]);
+            sets[k]->sameRun(p + from, copy, room, from % 2 == 0, wanted % 2 == 1, &same[k]);
         }
     } else {
         for (int k = 0; k <= count; ++k) same[k] = {};
