@@ -720,8 +720,24 @@ void compareTokenPair() {
     const bool numbers = settings.tolerance();
     if (numbers && (settings.kind == TokenKind::any || settings.kind == TokenKind::lines ||
                     settings.kind == TokenKind::reals) &&
-        realsInPlace())
+        realsInPlace()) {
+        // And the pairs after it, while each side has one byte of white
+        // space and then such a real (and the gaps need no comparing):
+        // the main loop's road for each token skipped.
+        if (settings.spaceSensitive || settings.kind == TokenKind::lines) return;
+        while (out.b.end - out.b.pos >= 2 && jury.b.end - jury.b.pos >= 2 &&
+               gapByte(out.b.pos[0]) && !gapByte(out.b.pos[1]) && gapByte(jury.b.pos[0]) &&
+               !gapByte(jury.b.pos[1])) {
+            const long long outLine = out.line + (out.b.pos[0] == '\n');
+            const long long juryLine = jury.line + (jury.b.pos[0] == '\n');
+            ++out.b.pos;
+            ++jury.b.pos;
+            out.line = outLine;
+            jury.line = juryLine;
+            if (!realsInPlace()) return;
+        }
         return;
+    }
     const bool same = compareTokens(numbers);
     checkJuryToken();
     int juryWhich = 0, outputWhich = 0;
