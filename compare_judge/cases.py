@@ -274,6 +274,14 @@ tolerances = [
 
 # ---- flags ------------------------------------------------------------
 flag_mistakes = [
+    # Natively the flags follow the three paths; the usage line says so.
+    Case("--help names the flags", C, args=["--help"], stdout=b"usage: compare_judge TEST_INPUT"
+         b" CONTESTANT_OUTPUT JURY_ANSWER [FLAGS...]\n"),
+    Case("two paths are a wrong call", C, args=["input.txt", "output.txt"],
+         stderr=b"no file names supplied\n", status=1),
+    Case("a preset takes no flags", REALS[6], args=["input.txt", "output.txt", "answer.txt",
+                                                    "float_tolerance", "1"],
+         stderr=b"no file names supplied\n", status=1),
     failed("a flag unknown", b"1", b"1", b'flags: unknown flag "integers"', flags=["integers"]),
     failed("a flag misspelt", b"1", b"1", b'flags: unknown flag "case_sensitiv"',
            flags=["case_sensitiv"]),

@@ -51,6 +51,7 @@ bool writeLine(const char* text, size_t length, const char* more = "") {
 
 const char interfaces::name[] = "cms";
 const char interfaces::usageArguments[] = "TEST_INPUT JURY_ANSWER CONTESTANT_OUTPUT";
+const char interfaces::flagArguments[] = "";  // CMS passes none
 const int interfaces::failureStatus = 3;
 
 void interfaces::writeFailure(const char* text, const char* more) {

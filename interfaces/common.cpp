@@ -17,7 +17,8 @@ namespace interfaces {
 const char* calledName() { return platform::programName(called); }
 
 bool writeUsage(void* stream) {
-    return fprintf(static_cast<FILE*>(stream), "usage: %s %s\n", calledName(), usageArguments) > 0;
+    return fprintf(static_cast<FILE*>(stream), "usage: %s %s%s\n", calledName(), usageArguments,
+                   checkerTakesFlags ? flagArguments : "") > 0;
 }
 
 void answerQuery(int argc, char** argv) {

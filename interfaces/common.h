@@ -7,6 +7,9 @@ namespace interfaces {
 // line after the program, as the usage line shows it.
 extern const char name[];
 extern const char usageArguments[];
+// What the usage line adds for a program that takes flags (checkerTakesFlags):
+// their place where the interface passes them and doesn't name them yet.
+extern const char flagArguments[];
 
 // Answers a call with --version or --help as its only argument, on
 // standard output, and exits 0; returns for every other call. Notes the

@@ -20,6 +20,7 @@ int feedback = -1;  // FEEDBACK_DIR, opened once: a trailing '/' or none is the 
 const char interfaces::name[] = "kattis";
 const char interfaces::usageArguments[] =
     "TEST_INPUT JURY_ANSWER FEEDBACK_DIR [ARGUMENTS...] < CONTESTANT_OUTPUT";
+const char interfaces::flagArguments[] = "";  // ARGUMENTS... names them
 const int interfaces::failureStatus = 3;
 
 // problemtools shows the files of the feedback directory and nothing of

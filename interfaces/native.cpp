@@ -16,6 +16,7 @@ void flushVerdict() {
 
 const char interfaces::name[] = "native";
 const char interfaces::usageArguments[] = "TEST_INPUT CONTESTANT_OUTPUT JURY_ANSWER";
+const char interfaces::flagArguments[] = " [FLAGS...]";
 
 bool readCommandLine(int argc, char** argv, CheckFiles* files) {
     interfaces::answerQuery(argc, argv);

@@ -23,6 +23,7 @@ void comment(const char* text) {
 }  // namespace
 
 const char interfaces::usageArguments[] = "TEST_INPUT CONTESTANT_OUTPUT JURY_ANSWER [RESULT_FILE]";
+const char interfaces::flagArguments[] = "";  // the convention passes none
 
 void interfaces::writeFailure(const char* text, const char* more) {
     fprintf(stderr, "%s%s\n", text, more);

@@ -253,6 +253,8 @@ def program_list(dirs):
                         programs.append((p.name, p.form, p.folder, p.installed))
                         if p.own_tokens:
                             OWN_TOKENS.add(p.name)
+                        if p.takes_flags:
+                            TAKES_FLAGS.add(p.name)
     return programs
 
 
@@ -263,6 +265,7 @@ def listed_programs(dirs):
 
 FRAME_PROGRAMS = set()  # filled by main()
 OWN_TOKENS = set()      # the programs that split their output their own way (program_list)
+TAKES_FLAGS = set()     # the programs that take flags after their files (program_list)
 BLOCK = 65536          # the reader's block
 FAST_WINDOW = 12       # bytes of the block from a token's start its fast path needs
 SEPARATOR_RUN = re.compile(rb"[ \t\r\n]+")

@@ -3,12 +3,17 @@ a pipe, the verdict in a file of its own, what a program answers to
 --version and --help. The other tables run against every build through the
 runner's mapping; this one holds the rows that have no native counterpart,
 for the interface the programs were built with."""
-from checker_table import CLOSED, Case, INTERFACE, VERSION, listed_programs, DIRS, interface_table
+from checker_table import (CLOSED, Case, INTERFACE, TAKES_FLAGS, VERSION, listed_programs, DIRS,
+                           interface_table)
 from interface_tables import common
 from interface_tables.common import N, P
 
 def usage(program):
-    return common.usage(program, interface_table().USAGE)
+    """The usage line; a program that takes flags says where they go, where
+    the interface passes them and its line doesn't name them yet."""
+    table = interface_table()
+    return common.usage(program, table.USAGE + (getattr(table, "FLAGS_USAGE", b"")
+                                                if program in TAKES_FLAGS else b""))
 
 
 def wrong_call(program):

@@ -1,18 +1,19 @@
 """The build's one list of programs, and its one reader: programs.txt,
 written by CMake's checker_program lines ("NAME FORM FOLDER [example]
-[own_tokens]" a line), and test_bin/programs.txt beside it for the test
+[own_tokens] [takes_flags]" a line), and test_bin/programs.txt beside it for the test
 programs made into one-file sources ("... test"). A program marked example
 or test is not installed; one marked own_tokens splits its output its own
 way, so that separators may change its verdict (the shared tables' layouts
-and hostile outputs are its own table's). Run as a program, it prints the names of the installed ones:
+and hostile outputs are its own table's); one marked takes_flags takes
+flags after its files. Run as a program, it prints the names of the installed ones:
 program_list.py BUILD."""
 import collections
 import os
 import sys
 
-class Program(collections.namedtuple("Program", "name form folder mark own")):
+class Program(collections.namedtuple("Program", "name form folder mark own takes")):
     """mark: "" for a program that is installed, else "example" or "test";
-    own: "own_tokens" or ""."""
+    own: "own_tokens" or ""; takes: "takes_flags" or ""."""
 
     @property
     def installed(self):
@@ -22,12 +23,17 @@ class Program(collections.namedtuple("Program", "name form folder mark own")):
     def own_tokens(self):
         return self.own == "own_tokens"
 
+    @property
+    def takes_flags(self):
+        return self.takes == "takes_flags"
+
 
 def read_listing(path):
     """[Program] of one listing, in its order."""
     with open(path) as f:
         return [Program(w[0], w[1], w[2], next((m for m in w[3:] if m in ("example", "test")), ""),
-                        "own_tokens" if "own_tokens" in w[3:] else "")
+                        "own_tokens" if "own_tokens" in w[3:] else "",
+                        "takes_flags" if "takes_flags" in w[3:] else "")
                 for w in (line.split() for line in f) if w]
 
 

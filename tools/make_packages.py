@@ -50,7 +50,7 @@ def short_name(folder):
 def tasks(build):
     """(folder, its first program) of every listed folder with a package/."""
     found = []
-    for program, _, folder, _, _ in program_list.read(build):
+    for program, _, folder, _, _, _ in program_list.read(build):
         if folder not in [t[0] for t in found] and os.path.isdir(
                 os.path.join(ROOT, folder, "package")):
             found.append((folder, program))
