@@ -353,6 +353,17 @@ presets = [
           b"1", ["float_tolerance", "1e-%d" % k], program=p)
       for k, p in REALS.items()],
     ok("reals6: relative at 1e9", b"1000001000", b"1e9", program=REALS[6]),
+    *[differs("reals%d: a word" % k, b"one", b"1", 1, b"1", b"one (not a real)", program=p,
+              kind="malformed") for k, p in REALS.items() if k != 6],
+    *[failed("reals%d: a jury's nan" % k, b"1", b"nan",
+             b'jury\'s answer: token 1 (line 1) is not a real: "nan"', program=p)
+      for k, p in REALS.items()],
+    *[missing("reals%d: missing" % k, b"1", b"1 2", 1, 1, b"2", program=p)
+      for k, p in REALS.items()],
+    extra("words: extra", b"a b", b"a", 1, 2, b"b", program=WORDS),
+    missing("words: missing", b"", b"a", 1, 0, b"a", program=WORDS),
+    ok("words: white space of six bytes", b"a\x0bb\x0cc", b"a b c", program=WORDS),
+    extra("yesno: extra", b"yes no", b"YES", 1, 2, b"no", program=YESNO),
     differs("reals6: a word", b"x", b"1", 1, b"1", b"x (not a real)", program=REALS[6],
             kind="malformed"),
     failed("reals6: a jury's word", b"1", b"x", b'jury\'s answer: token 1 (line 1) is not a real: "x"',
