@@ -546,7 +546,9 @@ Decided withinDigits(const DecimalDigits& c, const DecimalDigits& j,
         return Decided::yes;
     if (!c.sticky) {
         if (!j.sticky) return Decided::no;
-        if (compareWithBound(cLow, noLow) < 0 || compareWithBound(cLow, noHigh) > 0)
+        // j lies strictly inside its interval: at its ends' widest bounds
+        // c is out already.
+        if (compareWithBound(cLow, noLow) <= 0 || compareWithBound(cLow, noHigh) >= 0)
             return Decided::no;
         return Decided::unknown;
     }
@@ -568,6 +570,9 @@ double errorDigits(const DecimalDigits& c, const DecimalDigits& j, long long shi
     for (int i = 0; i < v.count; ++i) digits[i] = static_cast<char>('0' + v.d[i]);
     formatDigits(d, 17, out);
     if (d.count == 0 && d.sticky) strcpy(out, "0...");  // above 0, past the digits kept
+    // What was cut lies far below a double's digits (thousands of places
+    // down): the digits held alone give its nearest double.
+    d.sticky = false;
     d.point += shift;
     bool finite;
     return nearestDouble(d, &finite);

@@ -270,6 +270,26 @@ tolerances = [
             flags=["float_tolerance", "0"], note=bounds(["float_tolerance", "0"])),
     ok("zeros past 4000 digits", b"0." + b"3" * 1999 + b"0" * 5000, b"0." + b"3" * 1999,
        flags=["float_tolerance", "0"]),
+    # A real cut at its 4000 digits kept: the one more unit at their end
+    # is the upper end of where it lies (1.5 here), within the bound.
+    ok("a cut real just inside its bound", b"1.4" + b"9" * 4000, b"1",
+       flags=["float_absolute_tolerance", "0.5"]),
+    # A jury's real cut at its 2000 digits lies strictly above them: a
+    # contestant's real at the bound from those digits is out.
+    differs("a cut jury's real: the bound from its digits is out", b"0.5",
+            b"1." + b"0" * 2500 + b"1", 1, show(b"1." + b"0" * 2500 + b"1"),
+            b"0.5 (absolute error 0.5..., relative error 0.5)",
+            flags=["float_absolute_tolerance", "0.5"],
+            note=bounds(["float_absolute_tolerance", "0.5"])),
+    ok("a cut jury's real: just within", b"0.50000000001", b"1." + b"0" * 2500 + b"1",
+       flags=["float_absolute_tolerance", "0.5"]),
+    differs("a cut jury's real: the bound from its digits and one more unit is out",
+            b"1.5" + b"0" * 1997 + b"1", b"1." + b"0" * 2500 + b"1", 1,
+            show(b"1." + b"0" * 2500 + b"1"),
+            show(b"1.5" + b"0" * 1997 + b"1") + b" (absolute error 0.50000000000000000..., "
+            b"relative error 0.5)",
+            flags=["float_absolute_tolerance", "0.5"],
+            note=bounds(["float_absolute_tolerance", "0.5"])),
 ]
 
 # ---- flags ------------------------------------------------------------
