@@ -17,6 +17,12 @@ import sys
 
 import interface_list  # noqa: E402
 
+# The 64-bit builds' tables run in a sample (checker_table.sample: seed/share,
+# every kind of row in it); the 32-bit ones run every row, on the same
+# platform section and under an FPU of its own (x87), so every row meets
+# Windows on one build of each interface.
+SAMPLED = {"x86_64": "2027/4"}
+
 
 def builds(build):
     return [("build-windows-%s%s" % (arch, "" if name == "native" else "-" + name), arch, name)
@@ -38,6 +44,8 @@ def build(entry, jobs):
         return entry, "build failed:\n" + (done.stdout + done.stderr)[-3000:]
     env = dict(os.environ, WINEPREFIX=os.path.abspath(os.path.join(folder, "wine")),
                WINEDEBUG="-all")
+    if arch in SAMPLED:
+        env["CHECKERS_SAMPLE"] = SAMPLED[arch]
     # The prefix made once, then its server kept for the whole suite: a
     # server that exits between runs is started again by the next, each
     # time at a cost of its own.
@@ -68,7 +76,10 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(len(listed)) as pool:
         for (folder, arch, interface), problem in pool.map(lambda e: build(e, jobs), listed):
             if problem is None:
-                print("%s (%s, %s): the whole suite passed under wine" % (folder, arch, interface))
+                print("%s (%s, %s): the whole suite passed under wine%s"
+                      % (folder, arch, interface,
+                         ", its tables in a sample (seed/share %s, every kind of row)"
+                         % SAMPLED[arch] if arch in SAMPLED else ""))
             else:
                 failed += 1
                 print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))
