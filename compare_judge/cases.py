@@ -128,9 +128,12 @@ def errors_note(c, j):
     if j:
         jd, jp = digits_of(abs(j))
         scale = Fraction(10) ** -jp
-        r = repr(float(d * scale) / float(abs(j) * scale))  # the shortest digits
-        rd, rp = digits_of(Fraction(r))
-        note += ", relative error " + format_digits(rd, rp, False)
+        ratio = float(d * scale) / float(abs(j) * scale)
+        if ratio == 0 and d != 0:
+            note += ", relative error below 1e-308"
+        else:
+            rd, rp = digits_of(Fraction(repr(ratio)))  # the shortest digits
+            note += ", relative error " + format_digits(rd, rp, False)
     return note.encode()
 
 
@@ -165,6 +168,14 @@ strings = [
     ok("white space of other bytes and counts", b"  a\t\tb\r\n\x0bc\x0c", b"a b\nc\n"),
     ok("form feed and vertical tab separate tokens", b"a\x0cb\x0bc", b"a b c"),
     ok("letters folded, A-Z only", b"Hello WORLD", b"hELLO world"),
+    ok("Z folded too", b"Zebra ZZ", b"zEBRA zz"),
+    # Eight bytes at once where tokens are alike but for the letters' case:
+    # a CR ends the token there too, and [ is no letter to fold.
+    differs("a CR within eight bytes alike ends the token",
+            b"ABCDEFGHIJKLMNO\rpq " + b"x" * 30, b"abcdefghijklmno\rpz " + b"x" * 30, 2,
+            b"pz", b"pq"),
+    differs("a [ is no capital", b"ABCDEFG[IJKLMNOPQRSTU", b"abcdefg{ijklmnopqrstu", 1,
+            b"abcdefg{ijklmnopqrstu", b"ABCDEFG[IJKLMNOPQRSTU"),
     differs("a byte above ASCII does not fold", b"\xc3\xa9", b"\xc3\x89", 1, b"\\xc3\\x89",
             b"\\xc3\\xa9"),
     differs("case_sensitive", b"a B", b"a b", 2, b"b", b"B", flags=["case_sensitive"]),
@@ -274,6 +285,27 @@ tolerances = [
     # is the upper end of where it lies (1.5 here), within the bound.
     ok("a cut real just inside its bound", b"1.4" + b"9" * 4000, b"1",
        flags=["float_absolute_tolerance", "0.5"]),
+    # Its upper end when its digits kept are all 9: 10, not 1.
+    differs("a cut real of nines: its upper end carries", b"9." + b"9" * 4000, b"9", 1, b"9",
+            show(b"9." + b"9" * 4000) + b" (absolute error 0.99999999999999999..., relative"
+            b" error 0.11111111111111112)", flags=["float_absolute_tolerance", "0.5"],
+            note=bounds(["float_absolute_tolerance", "0.5"])),
+    # Its interval holds the bound, whose digits go past those kept: the
+    # limit, said (never a guess).
+    failed("a cut real whose cut digits decide", b"1." + b"0" * 4500 + b"1", b"1",
+           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
+           b" jury's, 4000 of the contestant's) decide the tolerance",
+           flags=["float_absolute_tolerance", "1e-4500"]),
+    # A bound whose two terms lie 9000 digits apart: the smaller one's sign
+    # still counts at the larger one's own value.
+    differs("a bound of two far terms: its small share counts", b"-1e9000", b"1", 1, b"1",
+            b"-1e9000 (absolute error 1e+9000..., relative error above 1e+308)",
+            flags=["float_absolute_tolerance", "1e9000"],
+            note=bounds(["float_absolute_tolerance", "1e9000"])),
+    ok("a bound of two far terms: within", b"-0.9e9000", b"1",
+       flags=["float_absolute_tolerance", "1e9000"]),
+    # 5. is a real: where the general way reads it (the jury's isn't plain).
+    ok("5. against 5e0", b"5.", b"5e0", flags=ABS),
     # A jury's real cut at its 2000 digits lies strictly above them: a
     # contestant's real at the bound from those digits is out.
     differs("a cut jury's real: the bound from its digits is out", b"0.5",
@@ -515,6 +547,12 @@ def run_rows():
                                b'jury\'s answer: token %d (line %d) is not an integer in canonical'
                                b' form: "%s"' % (t + 1, shown[t][1], shown[t][0]), program=INTEGERS))
     made.append(ok("integers: 3000 alike", lines, lines, program=INTEGERS))
+    # The last bytes of a run, one by one: a broken token there too.
+    for bad in (b"-0", b"007", b"5-3", b"x"):
+        text = lines + bad + b"\n"
+        made.append(failed("integers: the jury's %s alike in the last bytes" % bad.decode(),
+                           text, text, b'jury\'s answer: token 3001 (line 3001) is not an integer'
+                           b' in canonical form: "%s"' % bad, program=INTEGERS))
     # The run repeated past a block: the counts carried across it.
     long, count = RUN * 2000, 2000 * len(tokens_with_places(RUN))
     made.append(differs("a byte changed after 2000 runs", long + b"Z", long + b"Y", count + 1,

@@ -635,6 +635,12 @@ bool withinTolerance() {
         j.negative = false;
         bool finite;
         const double ratio = a / frame::nearestDouble(j, &finite);
+        // Past the double's range: said so, not shown as inf or 0.
+        if (!std::isfinite(ratio) || (ratio == 0 && absolute[0] != '0')) {
+            snprintf(errors, sizeof errors, " (absolute error %s, relative error %s)", absolute,
+                     ratio == 0 ? "below 1e-308" : "above 1e+308");
+            rejectToken(bounds, errors, Rejection::wrong);
+        }
         // The shortest digits that read back as the ratio.
         char text[40];
         const std::to_chars_result written =

@@ -135,7 +135,7 @@ FAULTS = [
     ("alike run: the byte before a window not carried", "checker_frame/vector_windows.h",
      [("const uint64_t previous = (m.space << 1) | before;", "const uint64_t previous = m.space << 1;")]),
     ("alike run: the differing byte taken as alike", "checker_frame/vector_windows.h",
-     [("(uint64_t{1} << __builtin_ctzll(m.differ)) - 1;", "(uint64_t{1} << __builtin_ctzll(m.differ)) * 2 - 1;")]),
+     [("(uint64_t{1} << __builtin_ctzll(differ)) - 1;", "(uint64_t{1} << __builtin_ctzll(differ)) * 2 - 1;")]),
     ("alike run: the last bytes' token starts not counted", "checker_frame/vector_windows.h",
      [("        tokens += !space && before;\n", "")]),
     ("alike run, integers: a '-' inside a token let through", "checker_frame/vector_windows.h",
