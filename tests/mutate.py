@@ -68,6 +68,10 @@ NATIVE = "interfaces/native.cpp"
 
 # (what the fault is, file, [(text, replacement), ...]); each text must be
 # in its file exactly once.
+# The comparator's table: what notices a fault of the frame's parts that
+# it alone reaches (the exact test of two reals, the alike run).
+COMPARE = "compare_judge/cases.py"
+
 FAULTS = [
     # The reader's fast path.
     ("fast path: range off by one at the low end", FRAME,
@@ -133,30 +137,40 @@ FAULTS = [
      [("toFixed(p, part, &ignored);\n        if (compareMagnitudes(part, bound) > 0) bound = part;",
        "toFixed(p, part, &ignored);\n        if (compareMagnitudes(part, bound) < 0) bound = part;")]),
     ("alike run: the byte before a window not carried", "checker_frame/vector_windows.h",
-     [("const uint64_t previous = (m.space << 1) | before;", "const uint64_t previous = m.space << 1;")]),
+     [("const uint64_t previous = (m.space << 1) | before;", "const uint64_t previous = m.space << 1;")],
+     COMPARE),
     ("alike run: the differing byte taken as alike", "checker_frame/vector_windows.h",
-     [("(uint64_t{1} << __builtin_ctzll(differ)) - 1;", "(uint64_t{1} << __builtin_ctzll(differ)) * 2 - 1;")]),
+     [("(uint64_t{1} << __builtin_ctzll(differ)) - 1;", "(uint64_t{1} << __builtin_ctzll(differ)) * 2 - 1;")],
+     COMPARE),
     ("alike run: the last bytes' token starts not counted", "checker_frame/vector_windows.h",
-     [("        tokens += !space && before;\n", "")]),
+     [("        tokens += !space && before;\n", "")],
+     COMPARE),
     ("alike run, integers: a '-' inside a token let through", "checker_frame/vector_windows.h",
-     [(" | (m.minus & ~starts) |", " |")]),
+     [(" | (m.minus & ~starts) |", " |")],
+     COMPARE),
     ("alike run, integers: a leading zero let through", "checker_frame/vector_windows.h",
-     [("(((leadingZero << 1) | zeroBefore) & ~m.space);", "0;")]),
+     [("(((leadingZero << 1) | zeroBefore) & ~m.space);", "0;")],
+     COMPARE),
     ("alike run, integers: the last bytes' '-0' let through", "checker_frame/vector_windows.h",
-     [("(minusBefore && !(digit && c != '0'))", "(minusBefore && !digit)")]),
+     [("(minusBefore && !(digit && c != '0'))", "(minusBefore && !digit)")],
+     COMPARE),
     ("real, any exponent: the relative bound not taken where it is the larger",
      "checker_frame/decimal.cpp",
      [("multiply(magnitude, *relative, part);\n        if (compareMagnitudes(part, bound) > 0) bound = part;",
-       "multiply(magnitude, *relative, part);\n        if (compareMagnitudes(part, bound) < 0) bound = part;")]),
+       "multiply(magnitude, *relative, part);\n        if (compareMagnitudes(part, bound) < 0) bound = part;")],
+     COMPARE),
     ("real, any exponent: a cut contestant's real taken at its kept digits",
      "checker_frame/decimal.cpp",
      [("    if (!c.sticky) {\n        if (!j.sticky) return Decided::no;",
-       "    if (true) {\n        if (!j.sticky) return Decided::no;")]),
+       "    if (true) {\n        if (!j.sticky) return Decided::no;")],
+     COMPARE),
     ("real, any exponent: a far smaller addend's share dropped", "checker_frame/decimal.cpp",
-     [("out.tie = (aLarger ? bNegative : a.negative) ? -1 : 1;", "out.tie = 0;")]),
+     [("out.tie = (aLarger ? bNegative : a.negative) ? -1 : 1;", "out.tie = 0;")],
+     COMPARE),
     ("real, any exponent: 99..9 plus one unit", "checker_frame/decimal.cpp",
      [("            w.d[0] = 1;\n            w.count = 1;\n            ++w.point;",
-       "            w.d[0] = 1;\n            w.count = 1;")]),
+       "            w.d[0] = 1;\n            w.count = 1;")],
+     COMPARE),
     ("words: a byte past Z folded", "checker_frame/word_reader.cpp",
      [("c >= 'A' && c <= 'Z'", "c >= 'A' && c <= 'Z' + 1")]),
     ("words: a token shorter than the word taken", "checker_frame/word_reader.cpp",
@@ -250,8 +264,11 @@ class Failure(Exception):
 
 
 class HandFault:
-    def __init__(self, what, path, edits):
-        self.what, self.path, self.edits = what, path, edits
+    """first: the table likeliest to notice it, tried before the others (a
+    fault of the frame that one program alone reaches)."""
+
+    def __init__(self, what, path, edits, first=None):
+        self.what, self.path, self.edits, self.first = what, path, edits, first
         if path.endswith("/"):
             holding = [p for p in mutants.shipped_files(ROOT) if p.startswith(path)
                        and open(os.path.join(ROOT, p)).read().count(edits[0][0]) == 1]
@@ -467,6 +484,9 @@ class Worker:
         if problem is not None:
             return problem
         tables = self.tables(fault.path)
+        first = getattr(fault, "first", None)
+        if first is not None:
+            tables = [first] + [t for t in tables if t != first]
         try:
             with open(file, "w") as f:
                 f.write(text)
