@@ -569,13 +569,13 @@ def make_wine_prefix():
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def sample(cases, spec):
+def sample(cases, seeded):
     """A share of the rows, for a build whose twin of another standard or
     compiler runs them all: SEED/SHARE keeps about one row in SHARE, chosen
     by a hash of the seed and the row's name (the same rows every run of
     that seed), and every kind of row besides: the first of each program,
     verdict (status) and rejection kind. Says so, with the seed."""
-    seed, share = spec.split("/")
+    seed, share = seeded.split("/")
     kept, kinds = [], set()
     for case in cases:
         kind = (case.program, case.status, case.kind, bool(case.flags))
