@@ -6,6 +6,9 @@ knows it by that name). Says which compilers it found and which of the
 usual ones it did not; a compiler and standard that make sources-check
 compiles with already (the machine's g++ at all three, its clang++ at
 gnu++17 and gnu++20) are left to it, so that in CI one compile serves both.
+Of twins (one_file.twin_key: the same code but the program's name and the
+strings it reads at run time) only the first is compiled: it stands for
+the others' compile.
 tools/install-compilers.sh installs the others on Debian.
 Usage: check_compilers.py BUILD_DIR. Ends with "N passed, N failed"."""
 import concurrent.futures
@@ -17,7 +20,9 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tests"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from jobs import jobs as job_count  # noqa: E402
+import one_file  # noqa: E402
 
 USUAL = ["g++-11", "g++-12", "g++-13", "g++-14", "clang++-13", "clang++-14", "clang++-15",
          "clang++-16", "clang++-17", "clang++-18", "clang++-19"]
@@ -64,7 +69,15 @@ def compile_one(job):
 def main():
     build = os.path.abspath(sys.argv[1])
     with open(os.path.join(build, "sources.txt")) as f:
-        sources = [line.split()[2] for line in f if line.strip()]
+        listed = [line.split()[2] for line in f if line.strip()]
+    keys, sources = set(), []
+    for source in listed:
+        key = one_file.twin_key(source)
+        if key not in keys:
+            sources.append(source)
+        keys.add(key)
+    print("%d sources, %d of them twins of another, compiled in it" % (
+        len(listed), len(listed) - len(sources)))
     # Each compiler once, by what it says it is; the plain names first.
     found, seen = [], {}
     for name in ["g++", "clang++"] + USUAL:

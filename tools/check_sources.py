@@ -5,10 +5,16 @@ uses, and the whole test suite passes on the programs made from them.
 Usage: check_sources.py BUILD_DIR
 - BUILD_DIR/sources.txt lists the sources ("INTERFACE PROGRAM FILE").
 - Each is compiled with g++ -O2 at -std=gnu++17, gnu++20 and gnu++23, with
-  and without -static, and with clang++ -O2 at gnu++17 and gnu++20, all
-  with -Wall -Wextra -Werror. -static is a link flag alone: the two g++
+  and without -static, and checked by clang++ -O2 at gnu++17 and gnu++20,
+  all with -Wall -Wextra -Werror. -static is a link flag alone: the two g++
   programs of a standard share one compile, and each link is held to the
-  same flags (a static link's warnings fail it too).
+  same flags (a static link's warnings fail it too). clang's warnings all
+  come from its front end, and no table runs its programs: a syntax check
+  shows them all, at a fifth of a compile.
+- Twins (one_file.twin_key: the same code, differing only in the program's
+  name and the strings it reads at run time, a preset's fixed flags) are
+  compiled under every flag set in the first of them; the others only
+  where the suite runs them (g++ at SUITE_STANDARDS, linked dynamically).
 - The sources of the interfaces CMake lists for Windows (native and
   testlib) are also compiled for
   Windows with MinGW-w64 g++, 64- and 32-bit, -O2 -static at gnu++17 and
@@ -31,7 +37,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tests"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import interface_list  # noqa: E402
+import one_file  # noqa: E402
 import program_list  # noqa: E402
 from jobs import jobs as job_count  # noqa: E402
 
@@ -53,7 +61,9 @@ def compile_one(job):
     compiler, flags, source, programs = job
     for binary, _ in programs:
         os.makedirs(os.path.dirname(binary), exist_ok=True)
-    if len(programs) == 1:
+    if "clang" in compiler:
+        commands = [[compiler, "-O2"] + flags + WARNINGS + ["-fsyntax-only", source]]
+    elif len(programs) == 1:
         binary, link = programs[0]
         commands = [[compiler, "-O2"] + flags + link + WARNINGS + ["-o", binary, source]]
     else:
@@ -116,10 +126,15 @@ def main():
         if os.environ.get("CHECKERS_REQUIRE_WINDOWS") == "1":
             print("0 passed, 1 failed")
             sys.exit(1)
-    jobs = []
+    jobs, first_twins, twins = [], set(), 0
+    suite_sets = [("g++", ["-std=%s" % std]) for std in SUITE_STANDARDS]
     for interface, program, source in sources:
         flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in windows_interfaces
                                  else [])
+        key = (interface, one_file.twin_key(source))
+        if key in first_twins:
+            flag_sets, twins = suite_sets, twins + 1
+        first_twins.add(key)
         # The g++ sets with and without -static share their compile.
         shared = {}
         for compiler, flags in flag_sets:
@@ -142,8 +157,9 @@ def main():
             if problem is not None:
                 failed += len(programs)
                 print("FAIL %s %s %s\n%s" % (compiler, " ".join(flags), source, problem))
-    print("compiled: %d of %d in %d compiles (%d sources, %d flag sets; %s)" % (
-        made - failed, made, len(jobs), len(sources), len(FLAG_SETS),
+    print("compiled: %d of %d in %d compiles (%d sources, %d of them twins compiled as the suite"
+          " runs them; %d flag sets; %s)" % (
+        made - failed, made, len(jobs), len(sources), twins, len(FLAG_SETS),
         "and %d Windows ones for the native and testlib sources" % len(WINDOWS_FLAG_SETS)
         if windows else "no Windows ones"))
     if failed:

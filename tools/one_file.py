@@ -12,6 +12,10 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')
+# A line of a program's identity section (made by the build): a string's
+# value, or anything else.
+IDENTITY = "// ---- build/identity/"
+IDENTITY_STRING = re.compile(r'^(extern const char \w+\[\] = )"(.*)";$')
 PRAGMA_ONCE = re.compile(r"^\s*#\s*pragma\s+once\s*$")
 
 
@@ -38,6 +42,25 @@ def inline(path, dirs, seen, out, root):
             if header not in seen:
                 inline(header, dirs, seen, out, root)
                 out.append("// ---- %s (continued)\n" % os.path.relpath(path, root))
+
+
+def twin_key(path):
+    """The source's text with its identity's strings reduced to whether each
+    is empty. Two sources of one key are twins: the same code, differing
+    only in the program's name and in strings (its fixed flags) that it
+    reads at run time, with the same constants for everything a compiler
+    folds (every boolean, every string's emptiness). A compile of one under
+    a flag set stands for the others'."""
+    out, inside = [], False
+    with open(path) as f:
+        for line in f:
+            if line.startswith("// ---- "):
+                inside = line.startswith(IDENTITY)
+                out.append(IDENTITY if inside else line)
+                continue
+            m = IDENTITY_STRING.match(line.rstrip("\n")) if inside else None
+            out.append(line if m is None else m.group(1) + ('""' if m.group(2) == "" else "S"))
+    return "".join(out)
 
 
 def main(argv):
