@@ -97,6 +97,18 @@ struct Kernels {
     // value and the line feeds before it since p.
     void (*intRun)(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
                    int* numbers, uint32_t* feedsBefore, IntRun* run);
+    // readLong's numbers as intRun takes readInt's: an optional '-' and one
+    // to nineteen digits (no leading zero, no "-0"), in [lo, hi]; end is
+    // followed by at least 24 readable bytes.
+    void (*longTokenRun)(const unsigned char* p, const unsigned char* end, size_t wanted,
+                         long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
+                         IntRun* run);
+    // A trusted file's numbers as numberRun takes them, as "%lld" reads
+    // them: an optional sign and one to nineteen digits, each followed by
+    // white space, up to wanted (at most intRunRoom); end is followed by at
+    // least 24 readable bytes.
+    void (*longNumberRun)(const unsigned char* p, const unsigned char* end, size_t wanted,
+                          long long* numbers, NumberRun* run);
     // The sum and the least of values[i] for the i below count whose bit
     // (bit i % 64 of word i / 64) is set; the least INT_MAX when none is.
     // Reads the words that hold bits 0 to count - 1, and of values only

@@ -103,6 +103,8 @@ struct Avx2 : windows::EachPlace {
                            : bits(digitBytes(lo), digitBytes(hi));
         m->zero = bits(_mm256_cmpeq_epi8(lo, zero), _mm256_cmpeq_epi8(hi, zero));
         m->lineFeed = bits(_mm256_cmpeq_epi8(lo, lineFeed), _mm256_cmpeq_epi8(hi, lineFeed));
+        const __m256i minus = _mm256_set1_epi8('-');
+        m->minus = bits(_mm256_cmpeq_epi8(lo, minus), _mm256_cmpeq_epi8(hi, minus));
     }
     AVX2 static void sameMasks(const unsigned char* a, const unsigned char* b,
                                windows::SameMasks* m) {
@@ -120,6 +122,9 @@ struct Avx2 : windows::EachPlace {
         const __m256i lo = load(p), hi = load(p + 32);
         m->space = bits(spaceBytes(lo), spaceBytes(hi));
         m->digit = bits(digitBytes(lo), digitBytes(hi));
+        const __m256i plus = _mm256_set1_epi8('+'), minus = _mm256_set1_epi8('-');
+        m->sign = bits(_mm256_or_si256(_mm256_cmpeq_epi8(lo, plus), _mm256_cmpeq_epi8(lo, minus)),
+                       _mm256_or_si256(_mm256_cmpeq_epi8(hi, plus), _mm256_cmpeq_epi8(hi, minus)));
     }
     // The even bytes packed in order (the pack works in 128-bit lanes, the
     // permutation puts them back) give the values.
@@ -208,6 +213,20 @@ AVX2 void numberRunAvx2(const unsigned char* p, const unsigned char* end, size_t
     windows::numberRun<Avx2>(p, end, wanted, numbers, run);
 }
 
+AVX2 void longTokenRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,
+                           long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
+                           IntRun* run) {
+    windows::longRun<Avx2, true>(p, end, wanted, lo, hi, numbers, feedsBefore, &run->taken,
+                              &run->consumed, &run->feeds);
+}
+
+AVX2 void longNumberRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,
+                            long long* numbers, NumberRun* run) {
+    long long feeds;
+    windows::longRun<Avx2, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+                               &run->consumed, &feeds);
+}
+
 AVX2 void intRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
                      int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
     windows::intRun<Avx2>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
@@ -255,6 +274,7 @@ AVX2 void sameRunAvx2(const unsigned char* a, const unsigned char* b, size_t roo
 }  // namespace
 
 extern const Kernels avx2Kernels = {"AVX2", skipSeparatorsAvx2, boolRunAvx2, numberRunAvx2,
-                                    intRunAvx2, selectedSumAvx2, sameRunAvx2};
+                                    intRunAvx2, longTokenRunAvx2, longNumberRunAvx2,
+                                    selectedSumAvx2, sameRunAvx2};
 
 }  // namespace frame

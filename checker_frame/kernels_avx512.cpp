@@ -82,6 +82,7 @@ struct Avx512 {
         m->digit = onlyOne ? equal(v, '1') : digits(v);
         m->zero = equal(v, '0');
         m->lineFeed = equal(v, '\n');
+        m->minus = equal(v, '-');
     }
     AVX512 static void sameMasks(const unsigned char* a, const unsigned char* b,
                                  windows::SameMasks* m) {
@@ -97,6 +98,7 @@ struct Avx512 {
         const __m512i v = load(p);
         m->space = inClass(spaceTable, v);
         m->digit = digits(v);
+        m->sign = equal(v, '+') | equal(v, '-');
     }
     // A digit 0 or 1 ((b | 1) == '1') at every even byte and a separator at
     // every odd one; the values are the even bytes (each 16-bit lane's low
@@ -220,6 +222,20 @@ AVX512 void numberRunAvx512(const unsigned char* p, const unsigned char* end, si
     windows::numberRun<Avx512>(p, end, wanted, numbers, run);
 }
 
+AVX512 void longTokenRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                               long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
+                               IntRun* run) {
+    windows::longRun<Avx512, true>(p, end, wanted, lo, hi, numbers, feedsBefore, &run->taken,
+                              &run->consumed, &run->feeds);
+}
+
+AVX512 void longNumberRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                                long long* numbers, NumberRun* run) {
+    long long feeds;
+    windows::longRun<Avx512, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+                               &run->consumed, &feeds);
+}
+
 AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
                          int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
     windows::intRun<Avx512>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
@@ -267,7 +283,8 @@ AVX512 void sameRunAvx512(const unsigned char* a, const unsigned char* b, size_t
 
 extern const Kernels avx512Kernels = {"AVX-512", avx512::skipSeparatorsAvx512,
                                       avx512::boolRunAvx512, avx512::numberRunAvx512,
-                                      avx512::intRunAvx512, avx512::selectedSumAvx512,
+                                      avx512::intRunAvx512, avx512::longTokenRunAvx512,
+                                      avx512::longNumberRunAvx512, avx512::selectedSumAvx512,
                                       avx512::sameRunAvx512};
 
 }  // namespace frame

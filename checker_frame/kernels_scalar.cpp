@@ -45,6 +45,7 @@ struct Scalar : windows::EachPlace {
             if (onlyOne ? p[i] == '1' : p[i] >= '0' && p[i] <= '9') m->digit |= bit;
             if (p[i] == '0') m->zero |= bit;
             if (p[i] == '\n') m->lineFeed |= bit;
+            if (p[i] == '-') m->minus |= bit;
         }
     }
     static void numberMasks(const unsigned char* p, windows::NumberMasks* m) {
@@ -53,6 +54,7 @@ struct Scalar : windows::EachPlace {
             const uint64_t bit = uint64_t{1} << i;
             if (p[i] == ' ' || (p[i] >= '\t' && p[i] <= '\r')) m->space |= bit;
             if (p[i] >= '0' && p[i] <= '9') m->digit |= bit;
+            if (p[i] == '+' || p[i] == '-') m->sign |= bit;
         }
     }
     static void sameMasks(const unsigned char* a, const unsigned char* b, windows::SameMasks* m) {
@@ -96,6 +98,20 @@ void numberRunScalar(const unsigned char* p, const unsigned char* end, size_t wa
     windows::numberRun<Scalar>(p, end, wanted, numbers, run);
 }
 
+void longTokenRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,
+                        long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
+                        IntRun* run) {
+    windows::longRun<Scalar, true>(p, end, wanted, lo, hi, numbers, feedsBefore, &run->taken,
+                              &run->consumed, &run->feeds);
+}
+
+void longNumberRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,
+                         long long* numbers, NumberRun* run) {
+    long long feeds;
+    windows::longRun<Scalar, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+                               &run->consumed, &feeds);
+}
+
 void intRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted, int lo, int hi,
                   int* numbers, uint32_t* feedsBefore, IntRun* run) {
     windows::intRun<Scalar>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
@@ -117,7 +133,8 @@ void sameRunScalar(const unsigned char* a, const unsigned char* b, size_t room, 
 }  // namespace
 
 extern const Kernels scalarKernels = {"scalar", skipSeparatorsScalar, boolRunScalar,
-                                      numberRunScalar, intRunScalar, selectedSumScalar,
+                                      numberRunScalar, intRunScalar, longTokenRunScalar,
+                                      longNumberRunScalar, selectedSumScalar,
                                       sameRunScalar};
 
 }  // namespace frame

@@ -85,9 +85,35 @@ inline long long TextFile::readLong(long long lo, long long hi) {
     return static_cast<long long>(value);
 }
 
+// As readInts: windows of 64 bytes as the kernel takes them (kernels.h:
+// readLong's numbers in range before anything else); anything else, and
+// every rejection, readLong's, one number at a time.
 template <class Take>
 void TextFile::readLongs(long long lo, long long hi, size_t count, Take take) {
-    for (; count > 0; --count) take(readLong(lo, hi));
+    constexpr size_t room = frame::intRunRoom;
+    long long numbers[room];
+    uint32_t feeds[room];
+    while (count > 0) {
+        if (readEnd - readPos >= 64) {
+            frame::IntRun run{};  // nothing taken unless the kernel says so
+            frame::kernels->longTokenRun(readPos, readEnd, count < room ? count : room, lo, hi,
+                                         numbers, feeds, &run);
+            if (run.consumed > 0) {
+                const long long before = tokenNo;
+                for (size_t i = 0; i < run.taken; ++i) {
+                    lineNo = frame::shownCount(lineCursor + feeds[i]);
+                    tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
+                    take(numbers[i]);
+                }
+                lineCursor += run.feeds;
+                readPos += run.consumed;
+                count -= run.taken;
+                continue;
+            }
+        }
+        take(readLong(lo, hi));
+        --count;
+    }
 }
 
 inline long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least) {
@@ -180,4 +206,21 @@ void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check 
 }
 inline void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array) {
     readIntsUnchecked(stream, count, array, [](int) {});
+}
+
+// As readIntsUnchecked: as many as readSomeLongsUnchecked takes at once, the
+// rest one at a time, each group handed over before the next is read.
+template <class Take>
+void readLongsUnchecked(FILE* stream, size_t count, Take take) {
+    constexpr size_t room = frame::intRunRoom;
+    long long numbers[room];
+    while (count > 0) {
+        size_t got = readSomeLongsUnchecked(stream, numbers, count < room ? count : room);
+        if (got == 0) {
+            numbers[0] = readLongUnchecked(stream);
+            got = 1;
+        }
+        for (size_t i = 0; i < got; ++i) take(numbers[i]);
+        count -= got;
+    }
 }

@@ -198,6 +198,17 @@ long long readLongUnchecked(FILE* stream) {
     return static_cast<long long>(negative ? 0 - run.value : run.value);
 }
 
+// As readSomeIntsUnchecked, with the kernel of 64-bit numbers.
+size_t readSomeLongsUnchecked(FILE* stream, long long* dest, size_t count) {
+    TrustedFile& f = trusted(stream);
+    if (f.end - f.pos < 64) return 0;
+    frame::NumberRun run{};  // nothing taken unless the kernel says so
+    frame::kernels->longNumberRun(f.pos, f.end, count < frame::intRunRoom ? count : frame::intRunRoom,
+                                  dest, &run);
+    f.pos += run.consumed;
+    return run.taken;
+}
+
 long long readLongUnchecked(FILE* stream, long long lo, long long hi, const char* what) {
     const long long value = readLongUnchecked(stream);
     if (value < lo || value > hi)

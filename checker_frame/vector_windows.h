@@ -20,10 +20,12 @@ struct TokenMasks {       // the contestant's output
     uint64_t digit;       // '0'..'9', or '1' alone (see below)
     uint64_t zero;        // '0'
     uint64_t lineFeed;    // LF
+    uint64_t minus;       // '-'
 };
 struct NumberMasks {      // a trusted file
     uint64_t space;       // white space as "%d" skips it: space, \t \n \v \f \r
     uint64_t digit;       // '0'..'9'
+    uint64_t sign;        // '+' or '-'
 };
 
 struct SameMasks {        // two blocks' windows side by side
@@ -318,6 +320,141 @@ WINDOW_INLINE void intRun(const unsigned char* p, const unsigned char* end, size
     }
     memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(runs.count));
     *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
+}
+
+// 64-bit numbers of a window (kernels.h: longTokenRun, longNumberRun): an
+// optional sign and one to nineteen digits, each followed by white space,
+// before anything else. strict: the contestant's tokens, readLong's grammar
+// (the separators, '-' alone, no leading zero, no "-0"), with the line
+// feeds before each; else a trusted file's numbers as "%lld" reads them
+// (its white space, '+' or '-', leading zeros). Where each number's digits
+// start and where they end are added to runs.
+struct LongRuns : TokenRuns {
+    uint32_t last[room + 7];  // each number's last digit, from base
+};
+template <class K, bool strict>
+WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
+                              LongRuns* runs, int* consumed, long long* feeds) {
+    uint64_t space, digit, sign, zero = 0, lineFeed = 0;
+    if (strict) {
+        TokenMasks m;
+        K::tokenMasks(p, &m, false);
+        space = m.separator;
+        digit = m.digit;
+        sign = m.minus;
+        zero = m.zero;
+        lineFeed = m.lineFeed;
+    } else {
+        NumberMasks m;
+        K::numberMasks(p, &m);
+        space = m.space;
+        digit = m.digit;
+        sign = m.sign;
+    }
+    const uint64_t starts = digit & ~(digit << 1);
+    const uint64_t ends = digit & ~(digit >> 1);
+    // The window starts after white space (or where the reader stands).
+    const uint64_t tokenStarts = ~space & ((space << 1) | 1);
+    // Twenty digits in a row: too many for 64 bits in either grammar (a
+    // trusted number's leading zeros then go the general way).
+    const uint64_t two = digit & digit >> 1, four = two & two >> 2, eight = four & four >> 4;
+    const uint64_t twenty = eight & eight >> 8 & four >> 16;
+    // What a sign must be followed by: a digit, 1..9 in readLong's grammar.
+    const uint64_t lead = strict ? digit & ~zero : digit;
+    uint64_t stop = ~(space | digit | sign) | (sign & ~tokenStarts) | (sign & ~(lead >> 1)) | twenty;
+    if (strict) stop |= starts & zero & digit >> 1;  // a leading zero
+    const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
+    const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
+    const uint64_t taken = ends & before;
+    int count = __builtin_popcountll(taken);
+    if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
+    // Each taken number's digits start before its end, and no other run
+    // of digits starts before the last one's end: the lowest starts.
+    if (strict) {
+        K::feedPlaces(starts, count, static_cast<uint32_t>(p - runs->base), lineFeed,
+                      static_cast<uint32_t>(feedsSoFar), runs->at + runs->count,
+                      runs->feeds + runs->count);
+    } else {
+        K::places(starts, count, static_cast<uint32_t>(p - runs->base), runs->at + runs->count);
+    }
+    K::places(taken, count, static_cast<uint32_t>(p - runs->base), runs->last + runs->count);
+    runs->count += count;
+    const int last = count == 0 ? -1 : endOf(taken, count);
+    if (stop == 0 && count == __builtin_popcountll(ends)) {
+        *consumed = 64;  // every number of the window, and its white space
+        *feeds = __builtin_popcountll(lineFeed);
+    } else if (count == 0) {
+        *consumed = 0;
+        *feeds = 0;
+    } else {  // the last one's separator too (a trusted reader stops at *after)
+        *consumed = last + 2;
+        *feeds = __builtin_popcountll(lineFeed & (~uint64_t{0} >> (62 - last)));
+    }
+}
+
+// The numbers of longWindow's windows from p on while 64 bytes are left
+// before end (which is followed by 24 readable bytes: each number's
+// digits are decoded eight at a time, from its start and 8 and 16 bytes
+// on), up to wanted (at most intRunRoom); in strict, the first outside
+// [lo, hi] ends them before it. Their count, the bytes up to the last
+// one's separator (in strict) or its last digit, and the line feeds
+// before each and in all.
+template <class K, bool strict>
+WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, size_t wanted,
+                           long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
+                           size_t* taken, size_t* consumed, long long* feeds) {
+    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+    LongRuns runs;
+    runs.base = p;
+    runs.count = 0;
+    const unsigned char* q = p;
+    long long windowFeeds = 0, allFeeds = 0;
+    while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
+        int used;
+        longWindow<K, strict>(q, wanted - static_cast<size_t>(runs.count), allFeeds, &runs, &used,
+                              &windowFeeds);
+        if (used == 0) break;
+        q += used;
+        allFeeds += windowFeeds;
+    }
+    int high[Runs::room + 7], middle[Runs::room + 7], low[Runs::room + 7];
+    K::decode(runs, high);
+    runs.base += 8;
+    K::decode(runs, middle);
+    runs.base += 8;
+    K::decode(runs, low);
+    runs.base -= 16;
+    const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
+    size_t upTo = 0;  // after the last number's last digit
+    for (int i = 0; i < runs.count; ++i) {
+        // A sign is the byte before the digits (the first window's first
+        // byte has none before it: the reader stands there).
+        const bool negative = runs.at[i] > 0 && runs.base[runs.at[i] - 1] == '-';
+        const int count = static_cast<int>(runs.last[i] - runs.at[i]) + 1;
+        const uint64_t a = static_cast<uint64_t>(high[i]), b = static_cast<uint64_t>(middle[i]),
+                       c = static_cast<uint64_t>(low[i]);
+        const uint64_t magnitude = count <= 8    ? a
+                                   : count <= 16 ? a * scale[count - 8] + b
+                                                 : (a * 100000000 + b) * scale[count - 16] + c;
+        const uint64_t value = negative ? 0 - magnitude : magnitude;
+        const bool fits = magnitude <= 9223372036854775807ULL + negative;
+        if (!fits || (strict && value - static_cast<uint64_t>(lo) > range)) {
+            // The contestant's from its sign on, the general way's; a
+            // trusted file's up to the number before it.
+            *taken = static_cast<size_t>(i);
+            *consumed = strict ? runs.at[i] - negative : upTo;
+            *feeds = strict ? runs.feeds[i] : 0;
+            if (strict) memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(i));
+            return;
+        }
+        numbers[i] = static_cast<long long>(value);
+        upTo = runs.last[i] + 1;
+    }
+    if (strict) memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(runs.count));
+    *taken = static_cast<size_t>(runs.count);
+    *consumed = strict ? static_cast<size_t>(q - p) : upTo;
+    *feeds = allFeeds;
 }
 
 // The values of one word's set bits, value i at bit i: added to *sum,

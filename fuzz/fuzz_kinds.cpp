@@ -1,5 +1,5 @@
 // The readers of 64-bit integers, reals and words against plain models:
-// strtoll for readLong, a hand-written grammar and strtod for readReal's
+// strtoll for readLong (one call at a time, or readLongs in bulk), a hand-written grammar and strtod for readReal's
 // value, exact decimal arithmetic on digit strings for the tolerance, and
 // a byte loop for words in any case. The first byte picks the mode; the
 // rest is the contestant's output, read in blocks of a few dozen bytes.
@@ -29,12 +29,16 @@ const double relatives[] = {0, 1e-6, 1e-9, 0, 0};
 const char* const words[] = {"YES", "NO", "Yes"};
 
 std::vector<long long> longs;
+int bulkRange;  // readLongs' range in bulk (in longRanges), or -1: readLong's, in turn
 std::vector<double> reals;
 int taken;
 
 int runLongs(const char* outputPath) {
     reader = new TextFile;
     if (reader->init(input, outputPath, answer) != 0) return 99;
+    if (bulkRange >= 0)
+        reader->readLongs(longRanges[bulkRange].lo, longRanges[bulkRange].hi, SIZE_MAX,
+                          [](long long v) { longs.push_back(v); });
     for (int k = 0;; ++k) longs.push_back(reader->readLong(longRanges[k % 4].lo, longRanges[k % 4].hi));
 }
 
@@ -207,7 +211,7 @@ void checkLongs(std::string_view out, const RunResult& r) {
             want = head + "Long, read: " + shown + "\n";
             break;
         }
-        const LongRange range = longRanges[k % 4];
+        const LongRange range = longRanges[bulkRange >= 0 ? bulkRange : k % 4];
         if (v < range.lo || v > range.hi) {
             want = head + "Long[" + std::to_string(range.lo) + "," + std::to_string(range.hi) +
                    "], read: " + shown + "\n";
@@ -278,7 +282,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         input = files.input;
         answer = files.answer;
     }
-    const int mode = size > 0 ? data[0] % 3 : 0;
+    // 0: readLong, 1: reals, 2: words, 3 to 6: readLongs in each range.
+    const int pick = size > 0 ? data[0] % 7 : 0;
+    const int mode = pick >= 3 ? 0 : pick;
+    bulkRange = pick >= 3 ? pick - 3 : -1;
     const std::string_view out = size > 0 ? std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)
                                           : std::string_view();
     longs.clear();

@@ -1,8 +1,9 @@
 // The trusted reader against the C library's own reading of the same bytes:
-// the same numbers while strtol reads an integer of 32 bits, then a checker
-// failure exactly where it reads none or one out of range. The first byte
-// picks whether a byte is read first ("%c", as the assignment checker reads
-// the jury's answer); the rest is the file, read in blocks of a few dozen
+// the same numbers while strtol reads an integer of 32 bits (of 64, for the
+// 64-bit reader, one call at a time or in bulk), then a checker failure
+// exactly where it reads none or one out of range. The first byte picks
+// whether a byte is read first ("%c", as the assignment checker reads the
+// jury's answer) and which reader; the rest is the file, read in blocks of a few dozen
 // bytes (fuzz/block_size.cpp), so that its numbers cross block ends at
 // every offset.
 #include <vector>
@@ -14,6 +15,7 @@ namespace {
 const char* emptyFile;
 FILE* trusted;  // the file under test, opened as the test input
 bool byteFirst;
+int mode;  // 0: readIntUnchecked; 1: readLongUnchecked; 2: readLongsUnchecked
 int firstByte;
 std::vector<long long> values;
 
@@ -24,7 +26,9 @@ int runTrusted(const char* outputPath) {
     if (reader->init(outputPath, emptyFile, emptyFile) != 0) return 99;
     trusted = reader->inputFile;
     if (byteFirst) firstByte = readCharUnchecked(trusted);
-    for (;;) values.push_back(readIntUnchecked(trusted));  // ends at the file's end at the latest
+    // Each ends at the file's end at the latest.
+    if (mode == 2) readLongsUnchecked(trusted, SIZE_MAX, [](long long v) { values.push_back(v); });
+    for (;;) values.push_back(mode == 0 ? readIntUnchecked(trusted) : readLongUnchecked(trusted));
 }
 }  // namespace
 
@@ -32,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (emptyFile == nullptr) emptyFile = fixtureFile("empty.txt", "");
     if (size == 0) return 0;
     byteFirst = data[0] & 1;
+    mode = (data[0] >> 1) % 3;
     const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
     values.clear();
     const RunResult r = runCaptured(file, runTrusted);
 
-    LibcReading libc(file);
+    LibcReading libc(file, mode != 0);
     if (byteFirst) require(firstByte == libc.nextByte(), "the first byte as %c reads it", file, r);
     size_t k = 0;
     for (long long v; libc.next(&v); ++k)

@@ -13,12 +13,12 @@
 #include "kernels.h"
 
 // Room for count values of type T (at most 400,000 bytes) in buffer slot
-// (0 to 14), ending where a page no access is allowed begins: a kernel that
+// (0 to 23), ending where a page no access is allowed begins: a kernel that
 // stores even one value past those it was asked for faults, though it
 // would store it back as it was, or in a slot it never reads.
 template <class T>
 T* guarded(int slot, size_t count) {
-    static unsigned char* region[15];
+    static unsigned char* region[24];
     static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     static const size_t bytes = (400000 + page - 1) / page * page;
     if (count > bytes / sizeof(T)) abort();
@@ -41,7 +41,9 @@ inline void vectorSets(const frame::Kernels* sets[2], int* n) {
 }
 
 // Every kernel of the scalar set and of the count (at most 2) vector sets
-// from p + from, wanted numbers (intRun at most 256) in [lo, hi]; p..end
+// from p + from, wanted numbers (intRun at most 256) in [lo, hi] (the
+// 64-bit kernels in the whole 64-bit range where that is the 32-bit one);
+// p..end
 // must be followed by 80 readable bytes, the first a NUL. The name of the
 // first kernel whose results differ from the scalar one's, with the vector
 // set's in *set, or nullptr. The scalar results are made once for all.
@@ -64,7 +66,13 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
     const unsigned char* stop[3];
     frame::BoolRun bools[3];
     frame::NumberRun numbers[3];
-    frame::IntRun ints[3];
+    frame::IntRun ints[3], longTokens[3];
+    frame::NumberRun longNumbers[3];
+    long long* longs[3];
+    uint32_t* longFeeds[3];
+    long long* trustedLongs[3];
+    const bool whole = lo == INT32_MIN && hi == INT32_MAX;
+    const long long longLo = whole ? INT64_MIN : lo, longHi = whole ? INT64_MAX : hi;
     for (int k = 0; k <= count; ++k) {
         // Each buffer exactly as long as the numbers asked for.
         words[k] = guarded<uint64_t>(4 * k, wordsUsed);
@@ -79,6 +87,15 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         sets[k]->numberRun(p + from, end, wanted, decoded[k], &numbers[k]);
         ints[k] = {};
         sets[k]->intRun(p + from, end, intsWanted, lo, hi, tokens[k], feeds[k], &ints[k]);
+        // Slots 15 to 23: the 64-bit kernels' buffers.
+        longs[k] = guarded<long long>(15 + 3 * k, intsWanted);
+        longFeeds[k] = guarded<uint32_t>(16 + 3 * k, intsWanted);
+        trustedLongs[k] = guarded<long long>(17 + 3 * k, intsWanted);
+        longTokens[k] = {};
+        sets[k]->longTokenRun(p + from, end, intsWanted, longLo, longHi, longs[k], longFeeds[k],
+                              &longTokens[k]);
+        longNumbers[k] = {};
+        sets[k]->longNumberRun(p + from, end, intsWanted, trustedLongs[k], &longNumbers[k]);
     }
     // selectedSum over wanted + from % 64 values (every count past a word's
     // and a vector's edge) and their bits, both made of the bytes from
@@ -136,6 +153,13 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
             memcmp(tokens[0], tokens[k], sizeof(int) * ints[0].taken) != 0 ||
             memcmp(feeds[0], feeds[k], sizeof(uint32_t) * ints[0].taken) != 0)
             return "intRun";
+        if (memcmp(&longTokens[0], &longTokens[k], sizeof longTokens[0]) != 0 ||
+            memcmp(longs[0], longs[k], sizeof(long long) * longTokens[0].taken) != 0 ||
+            memcmp(longFeeds[0], longFeeds[k], sizeof(uint32_t) * longTokens[0].taken) != 0)
+            return "longTokenRun";
+        if (memcmp(&longNumbers[0], &longNumbers[k], sizeof longNumbers[0]) != 0 ||
+            memcmp(trustedLongs[0], trustedLongs[k], sizeof(long long) * longNumbers[0].taken) != 0)
+            return "longNumberRun";
     }
     return nullptr;
 }

@@ -85,6 +85,96 @@ cases.append(traced("longs in bulk", b"longs -5 %d 4" % MAX, b"1 -5\n%d\n\n0\n" 
 cases.append(rejected("longs: the third out of range", b"longs 0 9 4", b"1 2\n10 3", 3,
                       b"Long[0,9]", b"10", WRONG, line=2))
 
+# In bulk, through windows of 64 bytes: thousands of numbers of every
+# length and sign among every separator, one hash of them; and a number
+# the windows must leave to the general way (out of range, malformed, past
+# 64 bits) at a window's first, last and middle places, named by its line
+# and token as readLong names it.
+def long_hash(values):
+    h = 0
+    for v in values:
+        h = (h * 1000003 + v) % 2**64
+    return b" #%d" % h
+
+
+def random_long(rng):
+    n = rng.randrange(1, 20)
+    v = rng.randrange(10 ** (n - 1) if n > 1 else 0, 10 ** n)
+    v = min(v, MAX)
+    return -v if rng.random() < 0.5 and v != 0 else v
+
+
+def spread(rng, texts, separators):
+    """The texts with a random run of separators after each: the bytes, and
+    the line and the byte number of each text."""
+    out, lines, line, places = b"", [], 1, []
+    for t in texts:
+        lines.append(line)
+        places.append(len(out) + 1)
+        gap = bytes(rng.choice(separators) for _ in range(rng.choice([1, 1, 1, 2, 3, 9, 70])))
+        out += t + gap
+        line += gap.count(b"\n")
+    return out, lines, places
+
+
+rng = random.Random(64)
+for n in range(6):
+    values = [random_long(rng) for _ in range(rng.choice([300, 2000]))] + [MAX, MIN, 0]
+    output, lines, _ = spread(rng, [b"%d" % v for v in values], b" \n\t\r")
+    cases.append(traced("longs in bulk, at random %d" % n, b"longsum %d %d %d" % (MIN, MAX, len(values)),
+                        output, long_hash(values), line=lines[-1]))
+    lo, hi = min(values), max(values)
+    cases.append(traced("longs in bulk at random %d, in their own range" % n,
+                        b"longsum %d %d %d" % (lo, hi, len(values)), output, long_hash(values),
+                        line=lines[-1]))
+for place in [1, 2, 3, 4, 31, 32, 33, 64, 65, 200, 256, 257, 299]:
+    for bad, kind in [(b"%d" % (10**15 + 1), WRONG), (b"-%d" % (10**15 + 1), WRONG),
+                      (b"-0", MALFORMED), (b"007", MALFORMED), (b"+5", MALFORMED),
+                      (b"%d" % (MAX + 1), MALFORMED), (b"%d" % (MIN - 1), MALFORMED),
+                      (b"12345678901234567890", MALFORMED), (b"5x", MALFORMED),
+                      (b"99999999999999999999", MALFORMED), (b"-", MALFORMED),
+                      (b"5-3", MALFORMED), (b"--5", MALFORMED)]:
+        values = [random_long(rng) % 10**15 for _ in range(300)]
+        texts = [b"%d" % v for v in values]
+        texts[place - 1] = bad
+        output, lines, _ = spread(rng, texts, b" \n\t\r")
+        expected = b"Long" if kind == MALFORMED else b"Long[0,%d]" % 10**15
+        cases.append(rejected("longs in bulk: %s as number %d" % (bad.decode(), place),
+                              b"longsum 0 %d 300" % 10**15, output, place, expected, bad, kind,
+                              line=lines[place - 1]))
+# The trusted twin: "%lld"'s white space, signs and leading zeros.
+for n in range(4):
+    values = [random_long(rng) for _ in range(2000)] + [MAX, MIN]
+    texts = [(b"+" if v >= 0 and rng.random() < 0.2 else b"") + b"%d" % v for v in values]
+    texts = [(t.replace(b"-", b"-000") if rng.random() < 0.1 else t) for t in texts]
+    answer, _, _ = spread(rng, texts, b" \n\t\r\v\f")
+    cases.append(traced("trusted longs in bulk, at random %d" % n, b"tlongsum %d" % len(values),
+                        b"", long_hash(values), answer=answer))
+for place in [1, 3, 32, 64, 65, 257]:
+    for bad, message in [(b"%d" % (MAX + 1), b"outside the signed 64-bit range"),
+                         (b"-%d" % (MAX + 2), b"outside the signed 64-bit range"),
+                         (b"+-5", b"expected"), (b"x", b"expected"),
+                         (b"0000000000000000000000042", None), (b"-00000000000000000000000", None),
+                         (b"5-3", (5, -3)), (b"7+0", (7, 0))]:
+        values = [random_long(rng) for _ in range(300)]
+        texts = [b"%d" % v for v in values]
+        texts[place - 1] = bad
+        answer, _, places = spread(rng, texts, b" \n\t")
+        if not isinstance(message, bytes):
+            # Well formed: beyond the windows' nineteen digits, or two
+            # numbers with no white space between ("%lld" stops at a sign).
+            values[place - 1:place] = [int(bad)] if message is None else list(message)
+            cases.append(traced("trusted longs in bulk: %s as number %d" % (bad.decode(), place),
+                                b"tlongsum %d" % len(values), b"", long_hash(values),
+                                answer=answer))
+            continue
+        at = places[place - 1]
+        text = (b"jury's answer: integer at byte %d %s" if message.startswith(b"outside")
+                else b"jury's answer: integer %s at byte %d")
+        text = text % ((at, message) if message.startswith(b"outside") else (message, at))
+        cases.append(failed("trusted longs in bulk: %s as number %d" % (bad.decode(), place),
+                            b"tlongsum 300", answer, text))
+
 # Reals: the grammar (expected Real), both the forms printf and streams write.
 REAL_ALL = b"real -1e308 1e308 0 2147483647 1"
 for text in [b"0", b"-0", b"0.5", b"-0.000000", b"1e-07", b"1e+10", b"1E5", b"12.25e-3",

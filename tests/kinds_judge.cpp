@@ -6,13 +6,16 @@
 //
 // Test input: commands, each a word and its arguments (numbers, reals,
 // words), read with the trusted readers themselves:
-//   int LO HI | long LO HI | longs LO HI N | real LO HI MIN MAX EXP |
+//   int LO HI | long LO HI | longs LO HI N | longsum LO HI N | tlongsum N |
+//   real LO HI MIN MAX EXP |
 //   near ABS REL MIN MAX EXP (the jury's real from the answer) |
 //   held ABS REL (near, its rejection held: traced "no", the check goes on) |
 //   word CAP | expect WORD CASE | choice CASE N WORD... | line CAP |
 //   token CAP | tlong | tlongin LO HI | treal | trealin LO HI | tword CAP |
 //   tline CAP | untrusted | pe | ensure | accept
-// CASE is exact or any; EXP 1 or 0. A double is traced as its 64 bits in
+// CASE is exact or any; EXP 1 or 0. longsum and tlongsum read N numbers in
+// bulk (the output's, the answer's) and trace one hash of them all:
+// h = h * 1000003 + v, modulo 2^64, from 0. A double is traced as its 64 bits in
 // hex, the same on every platform.
 #include <cstdarg>
 #include <cstdint>
@@ -76,6 +79,16 @@ int InputChecker::check() {
             const long long lo = readLongUnchecked(in), hi = readLongUnchecked(in);
             readLongs(lo, hi, static_cast<size_t>(readIntUnchecked(in)),
                       [](long long v) { add(" %lld", v); });
+        } else if (strcmp(command, "longsum") == 0 || strcmp(command, "tlongsum") == 0) {
+            uint64_t hash = 0;
+            const auto mix = [&](long long v) { hash = hash * 1000003 + static_cast<uint64_t>(v); };
+            if (command[0] == 'l') {
+                const long long lo = readLongUnchecked(in), hi = readLongUnchecked(in);
+                readLongs(lo, hi, static_cast<size_t>(readIntUnchecked(in)), mix);
+            } else {
+                readLongsUnchecked(correctFile, static_cast<size_t>(readIntUnchecked(in)), mix);
+            }
+            add(" #%llu", static_cast<unsigned long long>(hash));
         } else if (strcmp(command, "real") == 0) {
             const double lo = readRealUnchecked(in).value, hi = readRealUnchecked(in).value;
             addDouble(readReal(lo, hi, format(in)));

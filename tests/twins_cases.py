@@ -77,6 +77,30 @@ if vector_kernels_run():
                               % (bytes([flaw]), place), "kernel_twins", output=bytes(output),
                               answer=b"0 1\n", stdout=b"the same\n", native=False,
                               variants=False))
+    # 64-bit numbers: one to twenty-one digits, signed or not, with leading
+    # zeros, at 2^63 and past it, among every kind of white space.
+    def long_layout(rng, size):
+        out = b""
+        while len(out) < size:
+            sign = rng.choice([b"", b"", b"-", b"+", b"--"])
+            kind = rng.random()
+            if kind < 0.2:
+                digits = rng.choice([b"9223372036854775807", b"9223372036854775808",
+                                     b"9223372036854775809", b"9999999999999999999",
+                                     b"10000000000000000000", b"0", b"-0"])
+            else:
+                n = rng.randrange(1, 22)
+                digits = bytes(rng.choice(b"0123456789") for _ in range(n))
+                if rng.random() < 0.7:
+                    digits = bytes([rng.choice(b"123456789")]) + digits[1:]
+            out += sign + digits + bytes(rng.choice(b" \n\t\r\v\f") for _ in range(rng.choice([1, 1, 1, 2, 5])))
+        return out[:size]
+    for n in range(80):
+        output = long_layout(rng, rng.choice([64, 65, 100, 127, 128, 129, 300, 700]))
+        cases.append(Case("twins on 64-bit numbers %d (%d bytes)" % (n, len(output)),
+                          "kernel_twins", output=output,
+                          answer=[b"-2147483648 2147483647\n", b"-5 99999999\n"][n % 2],
+                          stdout=b"the same\n", native=False, variants=False))
     # Plain numbers that fill a run's room (256) to its last slot from a
     # window of one, and of nine, after whole windows of 17 and of 19: the
     # last step of eight places then spills its seven slots past the room
