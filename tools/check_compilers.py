@@ -8,7 +8,9 @@ compiles with already (the machine's g++ at all three, its clang++ at
 gnu++17 and gnu++20) are left to it, so that in CI one compile serves both.
 Of twins (one_file.twin_key: the same code but the program's name and the
 strings it reads at run time) only the first is compiled: it stands for
-the others' compile.
+the others' compile. The programs no judging system compiles (the tests'
+and the example's: what they alone use of the frame, a template's
+instance) are compiled at gnu++17 alone, the installed ones at all three.
 tools/install-compilers.sh installs the others on Debian.
 Usage: check_compilers.py BUILD_DIR. Ends with "N passed, N failed"."""
 import concurrent.futures
@@ -23,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from jobs import jobs as job_count  # noqa: E402
 import one_file  # noqa: E402
+import program_list  # noqa: E402
 
 USUAL = ["g++-11", "g++-12", "g++-13", "g++-14", "clang++-13", "clang++-14", "clang++-15",
          "clang++-16", "clang++-17", "clang++-18", "clang++-19"]
@@ -69,15 +72,17 @@ def compile_one(job):
 def main():
     build = os.path.abspath(sys.argv[1])
     with open(os.path.join(build, "sources.txt")) as f:
-        listed = [line.split()[2] for line in f if line.strip()]
+        listed = [line.split() for line in f if line.strip()]
+    installed = {p.name for p in program_list.read(build, tests=True) if p.installed}
     keys, sources = set(), []
-    for source in listed:
+    for _, program, source in listed:
         key = one_file.twin_key(source)
         if key not in keys:
-            sources.append(source)
+            sources.append((source, program in installed))
         keys.add(key)
-    print("%d sources, %d of them twins of another, compiled in it" % (
-        len(listed), len(listed) - len(sources)))
+    print("%d sources, %d of them twins of another, compiled in it; %d of programs not installed,"
+          " at gnu++17 alone" % (len(listed), len(listed) - len(sources),
+                                 sum(1 for _, shipped in sources if not shipped)))
     # Each compiler once, by what it says it is; the plain names first.
     found, seen = [], {}
     for name in ["g++", "clang++"] + USUAL:
@@ -105,7 +110,8 @@ def main():
                 if flag is None:
                     print("%s: no %s, skipped" % (name, std))
                     continue
-                jobs += [(name, flag, source) for source in sources]
+                jobs += [(name, flag, source) for source, shipped in sources
+                         if shipped or std == "gnu++17"]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(job_count()) as pool:
         for (compiler, flag, source), problem in pool.map(compile_one, jobs):

@@ -15,15 +15,23 @@ Usage: check_sources.py BUILD_DIR
   name and the strings it reads at run time, a preset's fixed flags) are
   compiled under every flag set in the first of them; the others only
   where the suite runs them (g++ at SUITE_STANDARDS, linked dynamically).
-- The sources of the interfaces CMake lists for Windows (native and
-  testlib) are also compiled for
-  Windows with MinGW-w64 g++, 64- and 32-bit, -O2 -static at gnu++17 and
-  gnu++20 (tools/install-windows-tools.sh installs the compilers; without
-  them those lines are left out, saying so, unless
-  CHECKERS_REQUIRE_WINDOWS=1 makes that a failure).
+  So are the programs no judging system compiles (the tests' and the
+  example's), checked by clang besides: what they alone use of the frame
+  (a template's instance) meets both compilers and two standards.
+- The installed programs' sources of the interfaces CMake lists for
+  Windows (native and testlib) are also compiled for Windows with MinGW-w64
+  g++, -O2 -static, 64-bit at gnu++20 and 32-bit at gnu++17: each word
+  size and each standard once, as one file (make windows compiles the same
+  code at gnu++17 for both word sizes, a file at a time, -Werror too).
+  tools/install-windows-tools.sh installs the compilers; without them those
+  lines are left out, saying so, unless CHECKERS_REQUIRE_WINDOWS=1 makes
+  that a failure.
 - The programs compiled at gnu++17 and at gnu++23 are run through every
   table of BUILD_DIR's suite (as CTest lists it), with CHECKERS_INTERFACE
   set to their interface: the tables' own mapping, no rows of this file.
+  Each standard's programs run a sample of the rows (checker_table.sample,
+  every kind of row in it, a seed of its own), since every row runs on the
+  same code built by CMake for each interface (its own make target).
   The Windows programs' suite is make windows': its programs are these
   same one-file sources, compiled alone for each word size and interface
   (under wine, the whole suite on each).
@@ -34,6 +42,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tests"))
@@ -48,10 +57,11 @@ FLAG_SETS = [("g++", ["-std=%s" % std] + static)
              for std in ("gnu++17", "gnu++20", "gnu++23") for static in ([], ["-static"])]
 FLAG_SETS += [("clang++", ["-std=gnu++17"]), ("clang++", ["-std=gnu++20"])]
 SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
-SAMPLE = "2027/4"  # the rows the later standards' programs run: seed/share (checker_table.sample)
+# The rows each standard's programs run: seed/share (checker_table.sample).
+SAMPLES = {"gnu++17": "2027/3", "gnu++23": "2028/3"}
 WINDOWS_COMPILERS = ["x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++"]
-WINDOWS_FLAG_SETS = [(compiler, ["-std=%s" % std, "-static"])
-                     for compiler in WINDOWS_COMPILERS for std in ("gnu++17", "gnu++20")]
+WINDOWS_FLAG_SETS = [("x86_64-w64-mingw32-g++", ["-std=gnu++20", "-static"]),
+                     ("i686-w64-mingw32-g++", ["-std=gnu++17", "-static"])]
 
 
 def compile_one(job):
@@ -126,14 +136,17 @@ def main():
         if os.environ.get("CHECKERS_REQUIRE_WINDOWS") == "1":
             print("0 passed, 1 failed")
             sys.exit(1)
-    jobs, first_twins, twins = [], set(), 0
+    jobs, first_twins, twins, unshipped = [], set(), 0, 0
     suite_sets = [("g++", ["-std=%s" % std]) for std in SUITE_STANDARDS]
+    installed = {p.name for p in program_list.read(build, tests=True) if p.installed}
     for interface, program, source in sources:
         flag_sets = FLAG_SETS + (WINDOWS_FLAG_SETS if windows and interface in windows_interfaces
                                  else [])
         key = (interface, one_file.twin_key(source))
         if key in first_twins:
             flag_sets, twins = suite_sets, twins + 1
+        elif program not in installed:
+            flag_sets, unshipped = suite_sets + [s for s in FLAG_SETS if s[0] == "clang++"], unshipped + 1
         first_twins.add(key)
         # The g++ sets with and without -static share their compile.
         shared = {}
@@ -149,6 +162,7 @@ def main():
                 (binary, [f for f in flags if f == "-static"]))
         jobs += [(compiler, list(compiled), source, programs)
                  for (compiler, compiled), programs in shared.items()]
+    started = time.monotonic()
     made = sum(len(job[3]) for job in jobs)
     failed = 0
     workers = job_count()
@@ -157,11 +171,14 @@ def main():
             if problem is not None:
                 failed += len(programs)
                 print("FAIL %s %s %s\n%s" % (compiler, " ".join(flags), source, problem))
-    print("compiled: %d of %d in %d compiles (%d sources, %d of them twins compiled as the suite"
-          " runs them; %d flag sets; %s)" % (
-        made - failed, made, len(jobs), len(sources), twins, len(FLAG_SETS),
-        "and %d Windows ones for the native and testlib sources" % len(WINDOWS_FLAG_SETS)
+    print("compiled: %d of %d in %d compiles (%d sources, %d of them twins and %d of programs"
+          " not installed, compiled as the suite runs them; %d flag sets; %s)" % (
+        made - failed, made, len(jobs), len(sources), twins, unshipped, len(FLAG_SETS),
+        "and %d Windows ones for the native and testlib sources installed"
+        % len(WINDOWS_FLAG_SETS)
         if windows else "no Windows ones"))
+    print("the compiles took %d s" % (time.monotonic() - started))
+    started = time.monotonic()
     if failed:
         print("%d passed, %d failed" % (made - failed, failed))
         sys.exit(1)
@@ -177,12 +194,11 @@ def main():
                 # the build's were.
                 env = {k: v for k, v in env.items() if k != "CHECKERS_STATIC"}
                 env = dict(env, CHECKERS_INTERFACE=interface)
-                # Every row on the first standard's programs; on the others
-                # a sample, fixed by its seed (the log says it), with every
-                # kind of row: what differs between standards is the
-                # compile, which every program has.
-                if std != SUITE_STANDARDS[0]:
-                    env["CHECKERS_SAMPLE"] = SAMPLE
+                # A sample, fixed by its seed (the log says it), with every
+                # kind of row: each row runs whole on the interface's own
+                # build, and what differs here is the compile, which every
+                # program has.
+                env["CHECKERS_SAMPLE"] = SAMPLES[std]
                 runs.append(("%s (%s, %s)" % (name, interface, std), command, env, bin_dir))
     passed = 0
     with concurrent.futures.ThreadPoolExecutor(max(1, workers // 4)) as pool:
@@ -192,10 +208,11 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s\n%s" % (name, problem))
-    print("one-file sources: %d programs, %d table runs: %d passed, %d failed (every row on %s,"
-          " on %s a sample: seed/share %s, every kind of row in it)"
-          % (made, len(runs), passed, failed, SUITE_STANDARDS[0], ", ".join(SUITE_STANDARDS[1:]),
-             SAMPLE))
+    print("the table runs took %d s" % (time.monotonic() - started))
+    print("one-file sources: %d programs, %d table runs: %d passed, %d failed (on each standard a"
+          " sample, every kind of row in it: seed/share %s)"
+          % (made, len(runs), passed, failed,
+             ", ".join("%s %s" % (std, SAMPLES[std]) for std in SUITE_STANDARDS)))
     sys.exit(1 if failed else 0)
 
 
