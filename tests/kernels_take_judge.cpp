@@ -4,7 +4,8 @@
 // less than the rules let it, which no verdict shows (the readers' general
 // way reads the rest, only slower), fails its row. Built for the tests only.
 //
-// Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun.
+// Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun,
+// 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit).
 // The output is at most 64 KiB, read from its first byte.
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@ unsigned char bytes[most + 80];  // a NUL after the bytes, and what a kernel may
 uint64_t words[most / 64 + 2];
 int numbers[most];
 uint32_t feeds[frame::intRunRoom];
+long long longs[frame::intRunRoom];
 
 // The values in order, as one number.
 uint64_t digest(const int* values, size_t count) {
@@ -30,7 +32,7 @@ uint64_t digest(const int* values, size_t count) {
 int InputChecker::check() {
     const int kind = readIntUnchecked(inputFile);
     const size_t wanted = static_cast<size_t>(readIntUnchecked(inputFile));
-    const int lo = readIntUnchecked(inputFile), hi = readIntUnchecked(inputFile);
+    const long long lo = readLongUnchecked(inputFile), hi = readLongUnchecked(inputFile);
     size_t size = 0, got;
     while (size < most && (got = fread(bytes + size, 1, most - size, answerFile)) > 0) size += got;
     const unsigned char* const end = bytes + size;
@@ -48,8 +50,27 @@ int InputChecker::check() {
         reject("Wrong answer: numbers taken %zu, consumed %zu, values %016llx.", run.taken,
                run.consumed, static_cast<unsigned long long>(digest(numbers, run.taken)));
     }
+    if (kind == 3 || kind == 4) {
+        uint64_t values = 0, before = 0;
+        frame::IntRun run{};
+        if (kind == 3) {
+            frame::kernels->longTokenRun(bytes, end, wanted, lo, hi, longs, feeds, &run);
+        } else {
+            frame::NumberRun trusted{};
+            frame::kernels->longNumberRun(bytes, end, wanted, longs, &trusted);
+            run = {trusted.taken, trusted.consumed, 0};
+        }
+        for (size_t i = 0; i < run.taken; ++i) {
+            values = values * 31 + static_cast<uint64_t>(longs[i]);
+            before = before * 31 + (kind == 3 ? feeds[i] : 0);
+        }
+        reject("Wrong answer: longs taken %zu, consumed %zu, feeds %lld, values %016llx, before %016llx.",
+               run.taken, run.consumed, run.feeds, static_cast<unsigned long long>(values),
+               static_cast<unsigned long long>(before));
+    }
     frame::IntRun run{};
-    frame::kernels->intRun(bytes, end, wanted, lo, hi, numbers, feeds, &run);
+    frame::kernels->intRun(bytes, end, wanted, static_cast<int>(lo), static_cast<int>(hi), numbers,
+                           feeds, &run);
     for (size_t i = 0; i < run.taken; ++i) words[i] = feeds[i];
     uint64_t before = 0;
     for (size_t i = 0; i < run.taken; ++i) before = before * 31 + words[i];

@@ -11,7 +11,7 @@ from checker_table import Case, rejection
 
 SEPARATORS = b" \t\r\n"
 WHITE = b" \t\n\v\f\r"  # what "%d" skips before a trusted number
-BOOLS, NUMBERS, INTS = 0, 1, 2
+BOOLS, NUMBERS, INTS, LONGS, TRUSTED_LONGS = 0, 1, 2, 3, 4
 
 
 def digest(values):
@@ -115,6 +115,46 @@ def model_ints(data, wanted, lo, hi):
         len(taken), q, feeds, digest(v for v, _, _ in taken), digest(b for _, _, b in taken))
 
 
+def model_longs(data, wanted, lo, hi, strict):
+    """longTokenRun (strict: readLong's numbers, in lo..hi) and
+    longNumberRun (a trusted file's, signs + and -, leading zeros) on
+    numbers of one to nineteen digits: as intRun and numberRun, a number's
+    sign before its digits, and a window whose last byte starts a number
+    (its sign) not consumed whole."""
+    q = feeds = 0
+    signs = b"-" if strict else b"+-"
+    taken = []  # (value, start, after its last digit, feeds before it)
+    while len(data) - q >= 64 and len(taken) < wanted:
+        w = data[q:q + 64]
+        runs = runs_of_digits(w)
+        ended = [r for r in runs if r[1] < 63][:wanted - len(taken)]
+        for a, b in ended:
+            sign = q + a > 0 and data[q + a - 1] in signs
+            value = int(w[a:b + 1]) * (-1 if sign and data[q + a - 1] == ord("-") else 1)
+            taken.append((value, q + a - sign, q + b + 1, feeds + w[:a].count(b"\n")))
+        if len(ended) == len(runs) and w[63] not in signs:
+            feeds += w.count(b"\n")
+            q += 64
+        elif ended:
+            feeds += w[:ended[-1][1] + 2].count(b"\n")
+            q += ended[-1][1] + 2
+        else:
+            break
+    for i, (value, start, _, before) in enumerate(taken):
+        if strict and not lo <= value <= hi:
+            taken, q, feeds = taken[:i], start, before
+            break
+    if not strict:
+        q, feeds = (taken[-1][2] if taken else 0), 0
+    values = [v & 0xffffffffffffffff for v, _, _, _ in taken]
+    h = b = 0
+    for v, _, _, before in taken:
+        h = (h * 31 + (v & 0xffffffffffffffff)) & 0xffffffffffffffff
+        b = (b * 31 + (before if strict else 0)) & 0xffffffffffffffff
+    return b"longs taken %d, consumed %d, feeds %d, values %016x, before %016x." % (
+        len(values), q, feeds, h, b)
+
+
 def layout(rng, size, token, gaps):
     """Tokens made by token(rng), each after a run of gap bytes (one to
     three, now and then a long one), up to size bytes."""
@@ -165,6 +205,40 @@ for n in range(60):
     output = output.rstrip(b"0123456789") + b" "
     cases.append(row("ints %d in %d..%d" % (n, lo, hi), INTS, wanted, output,
                      model_ints(output, wanted, lo, hi), lo, hi))
+# 64-bit numbers: one to nineteen digits, signed, among separators (the
+# contestant's, some outside the range) or white space (a trusted file's,
+# '+' and leading zeros too).
+def long_token(rng, strict):
+    digits = rng.choice([1, 2, 8, 9, 16, 17, 18, 19, rng.randrange(1, 20)])
+    first = b"123456789" if strict else b"0123456789"
+    text = bytes([rng.choice(first)]) + bytes(rng.choice(b"0123456789") for _ in range(digits - 1))
+    if digits == 19 and int(text) > 2**63 - 1:
+        text = b"9223372036854775807"
+    return rng.choice([b"", b"-"] if strict else [b"", b"-", b"+"]) + text
+for n in range(60):
+    size, wanted = rng.choice(SIZES), rng.choice([1, 7, 8, 9, 100, 256])
+    strict = n % 2 == 0
+    lo, hi = rng.choice([(-2**63, 2**63 - 1), (-10**17, 10**18), (0, 2**63 - 1)])
+    output = layout(rng, size, lambda r: long_token(r, strict), SEPARATORS if strict else WHITE)
+    output = output.rstrip(b"0123456789+-") + b" "
+    cases.append(row("%slongs %d in %d..%d" % ("" if strict else "trusted ", n, lo, hi),
+                     LONGS if strict else TRUSTED_LONGS, wanted, output,
+                     model_longs(output, wanted, lo, hi, strict), lo, hi))
+# Dense: a byte or two between numbers, runs of whole batches (a trusted
+# file's signed leading zeros, "-0" and "+0" among them).
+for n in range(8):
+    strict = n % 2 == 0
+    output = b""
+    while len(output) < 3000:
+        token = long_token(rng, strict)
+        if not strict and rng.random() < 0.3:
+            token = rng.choice([b"-0", b"+0", b"-00"]) + token.lstrip(b"+-")[:17]
+        output += token + bytes(rng.choice(SEPARATORS if strict else WHITE)
+                                for _ in range(rng.choice([1, 1, 2])))
+    cases.append(row("dense %slongs %d" % ("" if strict else "trusted ", n),
+                     LONGS if strict else TRUSTED_LONGS, 256, output,
+                     model_longs(output, 256, -2**63, 2**63 - 1, strict), -2**63, 2**63 - 1))
+
 # Dense layouts, a byte or two between numbers: runs of several batches
 # (a batch holds 224 numbers or more before it is decoded).
 for n in range(20):
