@@ -119,8 +119,8 @@ mutate-rekey: ## follow the reviewed mutants to where their lines went since MUT
 	@python3 tests/rekey_mutants.py $(MUTATE_REV)
 
 MUTATE_SHARE :=
-mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them): survivors, kill ratio
-	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) $(if $(MUTATE_OPERATORS),--operators $(MUTATE_OPERATORS)) $(if $(MUTATE_SANITIZE),--sanitize) --workers $(JOBS)
+mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them; MUTATE_HAND=1: the hand list too)
+	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_HAND),--hand) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) $(if $(MUTATE_OPERATORS),--operators $(MUTATE_OPERATORS)) $(if $(MUTATE_SANITIZE),--sanitize) --workers $(JOBS)
 
 clean: ## remove every folder the builds, the checks and CI make
 	rm -rf $(BUILD) build-*

@@ -5,6 +5,10 @@ changes only where no table can go (a count of 2^31 tokens, say); each
 reason says where. A listed mutant that is no longer generated (its line
 changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
+    ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 50, '1',
+     "a trusted file's 64-bit windows keep no line feeds (longNumberRun drops the count): the contestant's, which do, set lineFeed from their masks"),
+    ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 36, '1',
+     "a trusted file's 64-bit windows have no leading-zero rule and take any digit after a sign: zero is read in the contestant's windows alone, which set it from their masks"),
     ('checker_frame/decimal.cpp', 'if (position < lowest) {', 13, '<=',
      "a digit at 10^-1500 itself taken for cut: every end it is compared with (a jury's real, none below 10^-1100; a bound's or range end's shortest decimal, none below 10^-341; their product, none below 10^-1441) has no digit below 10^-1441, so held or cut the digit gives the same side of each"),
     ('checker_frame/word_reader.cpp', "static_cast<const unsigned char*>(memchr(pos, '\\n', static_cast<size_t>(end - pos)));", 64, 'int',

@@ -17,11 +17,12 @@ import sys
 
 import interface_list  # noqa: E402
 
-# The 64-bit builds' tables run in a sample (checker_table.sample: seed/share,
-# every kind of row in it); the 32-bit ones run every row, on the same
-# platform section and under an FPU of its own (x87), so every row meets
-# Windows on one build of each interface.
-SAMPLED = {"x86_64": "2027/4"}
+# The tables run in a sample (checker_table.sample: seed/share, every kind
+# of row in it) on every build but the 32-bit native one, which runs every
+# row under the one FPU of its own (x87): each interface's mapping meets
+# Windows in every kind of row, and its every row on Linux (its own build).
+SAMPLED = {("x86_64", "native"): "2027/4", ("x86_64", "testlib"): "2027/4",
+           ("i686", "testlib"): "2029/4"}
 
 
 def builds(build):
@@ -44,8 +45,8 @@ def build(entry, jobs):
         return entry, "build failed:\n" + (done.stdout + done.stderr)[-3000:]
     env = dict(os.environ, WINEPREFIX=os.path.abspath(os.path.join(folder, "wine")),
                WINEDEBUG="-all")
-    if arch in SAMPLED:
-        env["CHECKERS_SAMPLE"] = SAMPLED[arch]
+    if (arch, interface) in SAMPLED:
+        env["CHECKERS_SAMPLE"] = SAMPLED[(arch, interface)]
     # The prefix made once, then its server kept for the whole suite: a
     # server that exits between runs is started again by the next, each
     # time at a cost of its own.
@@ -79,7 +80,7 @@ def main():
                 print("%s (%s, %s): the whole suite passed under wine%s"
                       % (folder, arch, interface,
                          ", its tables in a sample (seed/share %s, every kind of row)"
-                         % SAMPLED[arch] if arch in SAMPLED else ""))
+                         % SAMPLED[(arch, interface)] if (arch, interface) in SAMPLED else ""))
             else:
                 failed += 1
                 print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))

@@ -20,9 +20,9 @@ Usage: check_sources.py BUILD_DIR
   (a template's instance) meets both compilers and two standards.
 - The installed programs' sources of the interfaces CMake lists for
   Windows (native and testlib) are also compiled for Windows with MinGW-w64
-  g++, -O2 -static, 64-bit at gnu++20 and 32-bit at gnu++17: each word
-  size and each standard once, as one file (make windows compiles the same
-  code at gnu++17 for both word sizes, a file at a time, -Werror too).
+  g++, 64- and 32-bit, -O2 -static at gnu++20: make windows compiles the
+  same files at gnu++17 for both word sizes (-Werror too), so each word
+  size meets each standard once.
   tools/install-windows-tools.sh installs the compilers; without them those
   lines are left out, saying so, unless CHECKERS_REQUIRE_WINDOWS=1 makes
   that a failure.
@@ -60,8 +60,7 @@ SUITE_STANDARDS = ("gnu++17", "gnu++23")  # the programs the suite runs on
 # The rows each standard's programs run: seed/share (checker_table.sample).
 SAMPLES = {"gnu++17": "2027/3", "gnu++23": "2028/3"}
 WINDOWS_COMPILERS = ["x86_64-w64-mingw32-g++", "i686-w64-mingw32-g++"]
-WINDOWS_FLAG_SETS = [("x86_64-w64-mingw32-g++", ["-std=gnu++20", "-static"]),
-                     ("i686-w64-mingw32-g++", ["-std=gnu++17", "-static"])]
+WINDOWS_FLAG_SETS = [(compiler, ["-std=gnu++20", "-static"]) for compiler in WINDOWS_COMPILERS]
 
 
 def compile_one(job):
