@@ -77,8 +77,10 @@ windows: ## Windows programs (64- and 32-bit, the interfaces listed for it) with
 	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Release)
 	@python3 tests/windows_builds.py $(BUILD) $(JOBS)
 
+# -O1, as the sanitizers' own guides advise: a third of -O0's time, the
+# same reports (the fuzz targets' level too).
 test-sanitize: ## the suite under AddressSanitizer and UBSan (clang), in build-sanitize/
-	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug -DCHECKERS_SANITIZE=ON)
+	@CXX=clang++ $(call configure,build-sanitize,-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DCHECKERS_SANITIZE=ON)
 	@$(call compile,build-sanitize)
 	@$(call suite,build-sanitize)
 
@@ -119,8 +121,8 @@ mutate-rekey: ## follow the reviewed mutants to where their lines went since MUT
 	@python3 tests/rekey_mutants.py $(MUTATE_REV)
 
 MUTATE_SHARE :=
-mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them; MUTATE_HAND=1: the hand list too)
-	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_HAND),--hand) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) $(if $(MUTATE_OPERATORS),--operators $(MUTATE_OPERATORS)) $(if $(MUTATE_SANITIZE),--sanitize) --workers $(JOBS)
+mutate-all: ## every generated mutant (or MUTATE_SHARE=K/N of them): survivors, kill ratio
+	@python3 tests/mutate.py --all $(if $(MUTATE_SHARE),--share $(MUTATE_SHARE)) $(if $(MUTATE_AGAIN),--again $(MUTATE_AGAIN)) $(if $(MUTATE_SINCE),--since $(MUTATE_SINCE)) $(if $(MUTATE_OPERATORS),--operators $(MUTATE_OPERATORS)) $(if $(MUTATE_SANITIZE),--sanitize) --workers $(JOBS)
 
 clean: ## remove every folder the builds, the checks and CI make
 	rm -rf $(BUILD) build-*

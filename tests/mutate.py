@@ -31,19 +31,14 @@ an incremental build of the programs it touches (and of those the last one
 touched, back as they were) and the tables that can notice it, up to the
 first row that does.
 
-`--hand` with `--all` or `--share` tries the hand list too, in the same
-workers (as CI does: their scratch trees and builds are made once for
-both), each set judged and reported as when alone; `--sanitize` is for the
-generated ones only.
-
 `--operators OP,...` tries only the generated mutants of those operators.
 `--again LOG` tries again only the generated mutants that a log of an
 earlier run names as survivors (after new rows, say); `--since REV` only
 those on lines that REV's version of their file does not hold (after an
 edit). Both together: either kind.
 
-Usage: mutate.py [--all] [--share K/N] [--hand] [--operators OP,...] [--again LOG] [--since REV]
-                 [--sanitize] [--workers W]
+Usage: mutate.py [--all] [--share K/N] [--operators OP,...] [--again LOG] [--since REV] [--sanitize]
+                 [--workers W]
 """
 import argparse
 import concurrent.futures
@@ -501,7 +496,7 @@ class Worker:
             # past an array that changes no verdict is noticed only there.
             # In the first build it is tried in: an interface's own file in
             # that interface's.
-            if self.sanitize and isinstance(fault, Generated) and variants[0] != "scalar":
+            if self.sanitize and variants[0] != "scalar":
                 variants = variants + ["sanitize-" + variants[0]]
             for variant in variants:
                 build = self.build(variant)
@@ -643,8 +638,6 @@ def main():
     parser.add_argument("--again", help="a log: only the mutants it names as survivors")
     parser.add_argument("--since", help="a git revision: only the mutants of lines new since")
     parser.add_argument("--operators", help="OP,OP,...: only the mutants of these operators")
-    parser.add_argument("--hand", action="store_true",
-                        help="with --all or --share: the hand list too, in the same workers")
     parser.add_argument("--sanitize", action="store_true",
                         help="a survivor tried once more on a sanitizer build")
     parser.add_argument("--workers", type=int,
@@ -659,8 +652,6 @@ def main():
         narrowed = again is not None or old_lines is not None
         args.all = args.all or narrowed or operators is not None
         files = sources()
-        folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
-        hand = [HandFault(*f) for f in FAULTS + task_faults(folders)]
         if args.all or share:
             listed = equivalents()
             made = mutants.generate(ROOT)
@@ -675,24 +666,16 @@ def main():
             print("mutants: %d generated, %s, %d to try%s" % (
                 len(made), listed_counts(listed, stale), len(faults),
                 " (share %d/%d)" % share if share else ""), flush=True)
-            if args.hand:
-                print("and the hand list: %d faults, in the same workers" % len(hand), flush=True)
         else:
-            faults = hand
+            folders = sorted({os.path.dirname(p) for p in files if p.endswith("/faults.py")})
+            faults = [HandFault(*f) for f in FAULTS + task_faults(folders)]
             stale, listed = [], {}
-        both = faults + (hand if args.hand and faults is not hand else [])
-        results = run_faults(both, min(args.workers, max(1, len(both))), files,
+        results = run_faults(faults, min(args.workers, max(1, len(faults))), files,
                              progress=args.all or bool(share), sanitize=args.sanitize)
-        hand_results = [(f, o) for f, o in results if isinstance(f, HandFault)]
-        results = [(f, o) for f, o in results if not isinstance(f, HandFault)] if faults is not hand \
-            else hand_results
     except Failure as e:
         print("mutation check: %s" % e)
         sys.exit(2)
     minutes = (time.time() - started) / 60
-    hand_failed = 0
-    if (args.all or share) and args.hand:
-        hand_failed = report_hand(hand_results)
     if args.all or share:
         survived = [f for f, outcome in results if outcome != "killed" and outcome != "stillborn"]
         stillborn = sum(1 for _, outcome in results if outcome == "stillborn")
@@ -709,12 +692,7 @@ def main():
               "%s; kill ratio %.1f %% of the live ones tried; %.1f min"
               % (len(results), stillborn, killed, len(survived), listed_counts(listed, stale),
                  100.0 * killed / live if live else 100.0, minutes))
-        sys.exit(1 if survived or stale or hand_failed else 0)
-    sys.exit(1 if report_hand(results) else 0)
-
-
-def report_hand(results):
-    """The hand list's outcomes said: how many failed (each must be killed)."""
+        sys.exit(1 if survived or stale else 0)
     failed = 0
     for fault, outcome in results:
         if outcome != "killed":
@@ -722,8 +700,8 @@ def report_hand(results):
             print("SURVIVED %s: %s" % (fault, "no row noticed it" if outcome == "survived"
                                        else "does not build" if outcome == "stillborn"
                                        else outcome))
-    print("mutation check: %d passed, %d failed" % (len(results) - failed, failed))
-    return failed
+    print("mutation check: %d passed, %d failed" % (len(faults) - failed, failed))
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
