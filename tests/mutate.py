@@ -21,8 +21,12 @@ The programs and their folders are the build's list (programs.txt). A
 fault in an interface's file is tried in the builds of the interfaces that
 use it; one in the frame's shared files, in the scalar build too (and in
 every interface's build, for the files that tell the interfaces a
-rejection's kind and open the files they name); one in a kernel (or the
-windows' logic they share), against its twin first (tests/twins_cases.py).
+rejection's kind and open the files they name); one in a kernel set's own
+file, against its twin first (tests/twins_cases.py), one in the windows'
+logic the sets share, against its twin last (the twins differ only where
+a fault meets what one set does its own way). The tables are tried
+likeliest first: the readers of the kinds of answer their own first (the
+exact decimal test the comparator's), a task's its own.
 With `--sanitize`, one that the plain builds let through is tried in a
 sanitizer build (clang, ASan and UBSan) of the first interface it was
 tried in, as the suite runs there. Each worker keeps one scratch tree, and
@@ -348,9 +352,13 @@ VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernels_avx512.c
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
            "checker_frame/kernels_avx512.cpp", "checker_frame/vector_windows.h"}
 TWINS = "tests/twins_cases.py"
+WINDOWS_LOGIC = "checker_frame/vector_windows.h"  # the kernel sets' shared logic
 # The kinds of answer beyond 32-bit integers, through the test programs
 # that read them (kinds_judge, the guide's small checkers).
 KINDS = ["tests/kinds_cases.py", "guide_examples/cases.py"]
+# The frame's files of those readers alone: their tables first.
+KINDS_READERS = {"checker_frame/decimal.cpp", "checker_frame/real_reader.cpp",
+                 "checker_frame/word_reader.cpp"}
 # What the kernel set the readers run takes: the table that sees a kernel
 # (or a reader around it) that declines what it may take.
 TAKES = "tests/takes_cases.py"
@@ -463,9 +471,18 @@ class Worker:
             if f not in tasks and os.path.exists(os.path.join(self.src, f, "cases.py")):
                 tasks.append(f)
         task_tables = [f + "/cases.py" for f in tasks]
+        if path == WINDOWS_LOGIC:
+            # Every set's logic alike: their twins differ only where a
+            # fault meets what one set does its own way (its places, its
+            # decoding), so they come last.
+            return ([TAKES, "tests/frame_cases.py"] + KINDS + task_tables
+                    + ["tests/hostile_cases.py", TWINS])
         if path in KERNELS:
             return ([TWINS, TAKES, "tests/frame_cases.py"] + task_tables + KINDS
                     + ["tests/hostile_cases.py"])
+        if path in KINDS_READERS:
+            return (KINDS + ["tests/frame_cases.py"] + task_tables
+                    + ["tests/hostile_cases.py", TAKES])
         if folder == "checker_frame" and path not in PLATFORM:
             return (["tests/frame_cases.py"] + KINDS + task_tables
                     + ["tests/hostile_cases.py", TAKES])
