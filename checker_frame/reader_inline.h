@@ -85,35 +85,14 @@ inline long long TextFile::readLong(long long lo, long long hi) {
     return static_cast<long long>(value);
 }
 
-// As readInts: windows of 64 bytes as the kernel takes them (kernels.h:
-// readLong's numbers in range before anything else); anything else, and
-// every rejection, readLong's, one number at a time.
 template <class Take>
 void TextFile::readLongs(long long lo, long long hi, size_t count, Take take) {
-    constexpr size_t room = frame::intRunRoom;
-    long long numbers[room];
-    uint32_t feeds[room];
-    while (count > 0) {
-        if (readEnd - readPos >= 64) {
-            frame::IntRun run{};  // nothing taken unless the kernel says so
-            frame::kernels->longTokenRun(readPos, readEnd, count < room ? count : room, lo, hi,
-                                         numbers, feeds, &run);
-            if (run.consumed > 0) {
-                const long long before = tokenNo;
-                for (size_t i = 0; i < run.taken; ++i) {
-                    lineNo = frame::shownCount(lineCursor + feeds[i]);
-                    tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
-                    take(numbers[i]);
-                }
-                lineCursor += run.feeds;
-                readPos += run.consumed;
-                count -= run.taken;
-                continue;
-            }
-        }
-        take(readLong(lo, hi));
-        --count;
-    }
+    readInBulk<long long>(
+        count,
+        [&](size_t wanted, long long* numbers, uint32_t* feeds, frame::IntRun* run) {
+            frame::kernels->longTokenRun(readPos, readEnd, wanted, lo, hi, numbers, feeds, run);
+        },
+        [&] { return readLong(lo, hi); }, take);
 }
 
 inline long long selectedSum(const int* values, const uint64_t* bits, size_t count, int* least) {
@@ -122,37 +101,46 @@ inline long long selectedSum(const int* values, const uint64_t* bits, size_t cou
     return sum;
 }
 
-// Windows of 64 bytes in view in the block, as the kernels take them
-// (kernels.h: plain numbers in range before anything else); anything else,
-// and every rejection, readInt's, one number at a time.
-template <class Take>
-void TextFile::readInts(int lo, int hi, size_t count, Take take) {
+// Windows of 64 bytes in view in the block, as the kernel run(wanted,
+// numbers, feeds, &run) takes them (kernels.h: plain numbers in range
+// before anything else); anything else, and every rejection, one()'s, one
+// number at a time.
+template <class Number, class Run, class One, class Take>
+void TextFile::readInBulk(size_t count, Run run, One one, Take take) {
     constexpr size_t room = frame::intRunRoom;
-    int numbers[room];
+    Number numbers[room];
     uint32_t feeds[room];
     while (count > 0) {
         if (readEnd - readPos >= 64) {
-            frame::IntRun run{};  // nothing taken unless the kernel says so
-            frame::kernels->intRun(readPos, readEnd, count < room ? count : room, lo, hi, numbers,
-                                   feeds, &run);
-            if (run.consumed > 0) {
+            frame::IntRun got{};  // nothing taken unless the kernel says so
+            run(count < room ? count : room, numbers, feeds, &got);
+            if (got.consumed > 0) {
                 // Each number's token count from the first's, not from the
                 // last one's: no chain from number to number.
                 const long long before = tokenNo;
-                for (size_t i = 0; i < run.taken; ++i) {
+                for (size_t i = 0; i < got.taken; ++i) {
                     lineNo = frame::shownCount(lineCursor + feeds[i]);
                     tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
                     take(numbers[i]);
                 }
-                lineCursor += run.feeds;
-                readPos += run.consumed;
-                count -= run.taken;
+                lineCursor += got.feeds;
+                readPos += got.consumed;
+                count -= got.taken;
                 continue;
             }
         }
-        take(readInt(lo, hi));
+        take(one());
         --count;
     }
+}
+template <class Take>
+void TextFile::readInts(int lo, int hi, size_t count, Take take) {
+    readInBulk<int>(
+        count,
+        [&](size_t wanted, int* numbers, uint32_t* feeds, frame::IntRun* run) {
+            frame::kernels->intRun(readPos, readEnd, wanted, lo, hi, numbers, feeds, run);
+        },
+        [&] { return readInt(lo, hi); }, take);
 }
 
 // Trusted numbers in bulk: as many as readSomeIntsUnchecked takes at once,

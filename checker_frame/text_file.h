@@ -217,6 +217,9 @@ private:
                      const RealFormat& format, double* taken);
     bool skipToToken(const unsigned char*& pos, const unsigned char*& end, long long& line);
     int readIntSlow(int lo, int hi);
+    // readInts' and readLongs' road (reader_inline.h).
+    template <class Number, class Run, class One, class Take>
+    void readInBulk(size_t count, Run run, One one, Take take);
     bool holding(void (*read)(void*), void* context);
 };
 

@@ -87,43 +87,16 @@ def model_numbers(data, wanted):
     return b"numbers taken %d, consumed %d, values %016x." % (taken, last, digest(values))
 
 
-def model_ints(data, wanted, lo, hi):
-    """intRun on plain numbers (one to eight digits, no leading zero) and
-    separators, up to wanted (at most 256): as numberRun, but the last
-    one's separator consumed with it, the line feeds counted, and the first
-    number outside lo..hi ending the run before it."""
+def window_numbers(data, wanted, signs=b""):
+    """The numbers intRun and the 64-bit kernels take, window by window
+    while 64 bytes are left, before any range is applied: those that end
+    before a window's last byte, each with its sign (one of signs) before
+    its digits; the window consumed whole when every number of it is taken
+    and its last byte starts none (no sign), else up to the last one's
+    separator. [(value, start, after its last digit, line feeds before
+    it)], the bytes consumed and their line feeds."""
     q = feeds = 0
-    taken = []  # (value, start, feeds before it)
-    while len(data) - q >= 64 and len(taken) < wanted:
-        w = data[q:q + 64]
-        runs = runs_of_digits(w)
-        ended = [r for r in runs if r[1] < 63][:wanted - len(taken)]
-        taken += [(int(w[a:b + 1]), q + a, feeds + w[:a].count(b"\n")) for a, b in ended]
-        if len(ended) == len(runs):
-            feeds += w.count(b"\n")
-            q += 64
-        elif ended:
-            feeds += w[:ended[-1][1] + 2].count(b"\n")
-            q += ended[-1][1] + 2
-        else:
-            break
-    for i, (value, start, before) in enumerate(taken):
-        if not lo <= value <= hi:
-            taken, q, feeds = taken[:i], start, before
-            break
-    return b"ints taken %d, consumed %d, feeds %d, values %016x, before %016x." % (
-        len(taken), q, feeds, digest(v for v, _, _ in taken), digest(b for _, _, b in taken))
-
-
-def model_longs(data, wanted, lo, hi, strict):
-    """longTokenRun (strict: readLong's numbers, in lo..hi) and
-    longNumberRun (a trusted file's, signs + and -, leading zeros) on
-    numbers of one to nineteen digits: as intRun and numberRun, a number's
-    sign before its digits, and a window whose last byte starts a number
-    (its sign) not consumed whole."""
-    q = feeds = 0
-    signs = b"-" if strict else b"+-"
-    taken = []  # (value, start, after its last digit, feeds before it)
+    taken = []
     while len(data) - q >= 64 and len(taken) < wanted:
         w = data[q:q + 64]
         runs = runs_of_digits(w)
@@ -140,6 +113,32 @@ def model_longs(data, wanted, lo, hi, strict):
             q += ended[-1][1] + 2
         else:
             break
+    return taken, q, feeds
+
+
+def model_ints(data, wanted, lo, hi):
+    """intRun on plain numbers (one to eight digits, no leading zero) and
+    separators, up to wanted (at most 256): as numberRun, but the last
+    one's separator consumed with it, the line feeds counted, and the first
+    number outside lo..hi ending the run before it."""
+    taken, q, feeds = window_numbers(data, wanted)
+    for i, (value, start, _, before) in enumerate(taken):
+        if not lo <= value <= hi:
+            taken, q, feeds = taken[:i], start, before
+            break
+    return b"ints taken %d, consumed %d, feeds %d, values %016x, before %016x." % (
+        len(taken), q, feeds, digest(v for v, _, _, _ in taken),
+        digest(b for _, _, _, b in taken))
+
+
+def model_longs(data, wanted, lo, hi, strict):
+    """longTokenRun (strict: readLong's numbers, in lo..hi) and
+    longNumberRun (a trusted file's, signs + and -, leading zeros) on
+    numbers of one to nineteen digits: as intRun and numberRun, a number's
+    sign before its digits, and a window whose last byte starts a number
+    (its sign) not consumed whole; a trusted run consumed up to the last
+    number's last digit."""
+    taken, q, feeds = window_numbers(data, wanted, b"-" if strict else b"+-")
     for i, (value, start, _, before) in enumerate(taken):
         if strict and not lo <= value <= hi:
             taken, q, feeds = taken[:i], start, before
