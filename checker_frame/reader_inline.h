@@ -203,7 +203,7 @@ void readLongsUnchecked(FILE* stream, size_t count, Take take) {
     constexpr size_t room = frame::intRunRoom;
     long long numbers[room];
     while (count > 0) {
-        size_t got = readSomeLongsUnchecked(stream, numbers, count < room ? count : room);
+        size_t got = readSomeLongsUnchecked(stream, numbers, count);  // at most room
         if (got == 0) {
             numbers[0] = readLongUnchecked(stream);
             got = 1;

@@ -301,10 +301,10 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take);
 template <class Check>
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check);
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array);
-// The same of 64 bits: up to count numbers into dest as readLongUnchecked
-// reads them, as far as they are plainly well formed (the rest is
-// readLongUnchecked's); and count of them, each handed to take(long long)
-// before any later number can fail the check.
+// The same of 64 bits: up to count numbers (and at most 256) into dest as
+// readLongUnchecked reads them, as far as they are plainly well formed (the
+// rest is readLongUnchecked's); and count of them, each handed to
+// take(long long) before any later number can fail the check.
 size_t readSomeLongsUnchecked(FILE* stream, long long* dest, size_t count);
 template <class Take>
 void readLongsUnchecked(FILE* stream, size_t count, Take take);

@@ -403,22 +403,25 @@ template <class K, bool strict>
 WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, size_t wanted,
                            long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
                            size_t* taken, size_t* consumed, long long* feeds) {
-    static constexpr uint64_t scale[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+    // 10^1 to 10^8: what the first digits' runs are scaled by (by 10^(count - 8),
+    // then by 10^(count - 16)).
+    static constexpr uint64_t scale[8] = {10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                           100000000};
     LongRuns runs;
     runs.base = p;
     runs.count = 0;
     const unsigned char* q = p;
-    long long windowFeeds = 0, allFeeds = 0;
+    long long allFeeds = 0;
     while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
         int used;
+        long long windowFeeds;
         longWindow<K, strict>(q, wanted - static_cast<size_t>(runs.count), allFeeds, &runs, &used,
                               &windowFeeds);
         if (used == 0) break;
         q += used;
         allFeeds += windowFeeds;
     }
-    int high[Runs::room + 7], middle[Runs::room + 7], low[Runs::room + 7];
+    int high[Runs::room], middle[Runs::room], low[Runs::room];  // one per number decoded
     K::decode(runs, high);
     runs.base += 8;
     K::decode(runs, middle);
@@ -435,8 +438,8 @@ WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, siz
         const uint64_t a = static_cast<uint64_t>(high[i]), b = static_cast<uint64_t>(middle[i]),
                        c = static_cast<uint64_t>(low[i]);
         const uint64_t magnitude = count <= 8    ? a
-                                   : count <= 16 ? a * scale[count - 8] + b
-                                                 : (a * 100000000 + b) * scale[count - 16] + c;
+                                   : count <= 16 ? a * scale[count - 9] + b
+                                                 : (a * 100000000 + b) * scale[count - 17] + c;
         const uint64_t value = negative ? 0 - magnitude : magnitude;
         const bool fits = magnitude <= 9223372036854775807ULL + negative;
         if (!fits || (strict && value - static_cast<uint64_t>(lo) > range)) {

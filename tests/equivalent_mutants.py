@@ -5,6 +5,22 @@ changes only where no table can go (a count of 2^31 tokens, say); each
 reason says where. A listed mutant that is no longer generated (its line
 changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
+    ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 50, '(-1)',
+     "a trusted file's 64-bit windows keep no line feeds (longNumberRun drops the count): the contestant's, which do, set lineFeed from their masks"),
+    ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 36, '(-1)',
+     "a trusted file's 64-bit windows have no leading-zero rule and take any digit after a sign: zero is read in the contestant's windows alone, which set it from their masks"),
+    ('checker_frame/vector_windows.h', "uint32_t last[room + 7];  // each number's last digit, from base", 21, '8',
+     'a slot more of spill room, never used'),
+    ('checker_frame/reader_inline.h', '[&](size_t wanted, long long* numbers, uint32_t* feeds, frame::IntRun* run) {', 4, 'int',
+     'at most the room, 256'),
+    ('checker_frame/reader_inline.h', '[&](size_t wanted, int* numbers, uint32_t* feeds, frame::IntRun* run) {', 4, 'int',
+     'at most the room, 256'),
+    ('checker_frame/reader_inline.h', 'size_t got = readSomeLongsUnchecked(stream, numbers, count);  // at most room', 0, 'int',
+     'at most the room, 256'),
+    ('checker_frame/reader_inline.h', 'for (size_t i = 0; i < got; ++i) take(numbers[i]);', 5, 'int',
+     'at most the room, 256'),
+    ('checker_frame/text_file.h', 'void readLongsUnchecked(FILE* stream, size_t count, Take take);', 38, 'int',
+     'the declaration, narrowed, is an overload of its own that no call picks (each passes a size_t): the one defined runs'),
     ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 50, '1',
      "a trusted file's 64-bit windows keep no line feeds (longNumberRun drops the count): the contestant's, which do, set lineFeed from their masks"),
     ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 36, '1',

@@ -142,6 +142,17 @@ for place in [1, 2, 3, 4, 31, 32, 33, 64, 65, 200, 256, 257, 299]:
         cases.append(rejected("longs in bulk: %s as number %d" % (bad.decode(), place),
                               b"longsum 0 %d 300" % 10**15, output, place, expected, bad, kind,
                               line=lines[place - 1]))
+# A bulk read of fewer numbers than there are takes those alone: the next
+# call reads the one after them (the last batch asks for no more).
+values = [random_long(rng) for _ in range(300)]
+output, lines, _ = spread(rng, [b"%d" % v for v in values], b" \n\t\r")
+for count in (100, 256, 257):
+    cases.append(traced("longs in bulk: %d of 300, then one more" % count,
+                        b"longsum %d %d %d long %d %d" % (MIN, MAX, count, MIN, MAX), output,
+                        long_hash(values[:count]) + b" %d" % values[count], line=lines[count]))
+    cases.append(traced("trusted longs in bulk: %d of 300, then one more" % count,
+                        b"tlongsum %d tlong" % count, b"", long_hash(values[:count]) + b" %d" % values[count],
+                        answer=output))
 # The trusted twin: "%lld"'s white space, signs and leading zeros.
 for n in range(4):
     values = [random_long(rng) for _ in range(2000)] + [MAX, MIN]
