@@ -359,8 +359,9 @@ WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long f
     // trusted number's leading zeros then go the general way).
     const uint64_t two = digit & digit >> 1, four = two & two >> 2, eight = four & four >> 4;
     const uint64_t twenty = eight & eight >> 8 & four >> 16;
-    // What a sign must be followed by: a digit, 1..9 in readLong's grammar.
-    const uint64_t lead = strict ? digit & ~zero : digit;
+    // What a sign must be followed by: a digit, 1..9 in readLong's grammar
+    // (a trusted file's windows have no zeros marked: any digit).
+    const uint64_t lead = digit & ~zero;
     uint64_t stop = ~(space | digit | sign) | (sign & ~tokenStarts) | (sign & ~(lead >> 1)) | twenty;
     if (strict) stop |= starts & zero & digit >> 1;  // a leading zero
     const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
@@ -379,14 +380,14 @@ WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long f
     }
     K::places(taken, count, static_cast<uint32_t>(p - runs->base), runs->last + runs->count);
     runs->count += count;
-    const int last = count == 0 ? -1 : endOf(taken, count);
     if (stop == 0 && count == __builtin_popcountll(ends)) {
         *consumed = 64;  // every number of the window, and its white space
         *feeds = __builtin_popcountll(lineFeed);
     } else if (count == 0) {
         *consumed = 0;
         *feeds = 0;
-    } else {  // the last one's separator too (a trusted reader stops at *after)
+    } else {  // the last one's separator too (a trusted reader stops at its last digit)
+        const int last = endOf(taken, count);
         *consumed = last + 2;
         *feeds = __builtin_popcountll(lineFeed & (~uint64_t{0} >> (62 - last)));
     }

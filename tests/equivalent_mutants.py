@@ -5,6 +5,22 @@ changes only where no table can go (a count of 2^31 tokens, say); each
 reason says where. A listed mutant that is no longer generated (its line
 changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
+    ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '1',
+     "a trusted file's run keeps no line feeds: longNumberRun drops the count"),
+    ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '(-1)',
+     "a trusted file's run keeps no line feeds: longNumberRun drops the count"),
+    ('checker_frame/vector_windows.h', 'WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,', 54, 'int',
+     'at most the room, 256'),
+    ('checker_frame/vector_windows.h', 'WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,', 69, 'int',
+     "the line feeds of one run's windows, all in one block of at most 64 KiB"),
+    ('checker_frame/vector_windows.h', 'WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, size_t wanted,', 77, 'int',
+     'at most the room, 256'),
+    ('checker_frame/vector_windows.h', 'static constexpr uint64_t scale[8] = {10, 100, 1000, 10000, 100000, 1000000, 10000000,', 17, 'unsigned',
+     'every scale fits 32 bits, and each product is made in 64 (the other factor is a uint64_t)'),
+    ('checker_frame/vector_windows.h', 'longWindow<K, strict>(q, wanted - static_cast<size_t>(runs.count), allFeeds, &runs, &used,', 46, 'int',
+     'at most the room, 256'),
+    ('checker_frame/vector_windows.h', 'size_t upTo = 0;  // after the last number\'s last digit', 0, 'int',
+     "bytes of one block's windows, at most 64 KiB"),
     ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 50, '(-1)',
      "a trusted file's 64-bit windows keep no line feeds (longNumberRun drops the count): the contestant's, which do, set lineFeed from their masks"),
     ('checker_frame/vector_windows.h', 'uint64_t space, digit, sign, zero = 0, lineFeed = 0;', 36, '(-1)',

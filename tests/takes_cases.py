@@ -237,6 +237,16 @@ for n in range(8):
     cases.append(row("dense %slongs %d" % ("" if strict else "trusted ", n),
                      LONGS if strict else TRUSTED_LONGS, 256, output,
                      model_longs(output, 256, -2**63, 2**63 - 1, strict), -2**63, 2**63 - 1))
+# Ranges whose ends are both away from 0 and from the 64-bit limits, on
+# both sides of 0: a range's width, not its end, decides (value - lo <= hi - lo).
+for n, (lo, hi) in enumerate([(-10**17, 10**18), (10**17, 9 * 10**18), (-9 * 10**18, -10**17),
+                              (-10**18, 10**17)]):
+    output = b""
+    while len(output) < 3000:
+        output += long_token(rng, True) + bytes([rng.choice(SEPARATORS)])
+    for wanted in (256, 40):
+        cases.append(row("dense longs %d in %d..%d" % (n, lo, hi), LONGS, wanted, output,
+                         model_longs(output, wanted, lo, hi, True), lo, hi))
 
 # Dense layouts, a byte or two between numbers: runs of several batches
 # (a batch holds 224 numbers or more before it is decoded).
