@@ -213,6 +213,8 @@ def long_token(rng, strict):
     text = bytes([rng.choice(first)]) + bytes(rng.choice(b"0123456789") for _ in range(digits - 1))
     if digits == 19 and int(text) > 2**63 - 1:
         text = b"9223372036854775807"
+    if rng.random() < 0.03:
+        return b"-9223372036854775808"  # the one magnitude of 2^63 that fits
     return rng.choice([b"", b"-"] if strict else [b"", b"-", b"+"]) + text
 for n in range(60):
     size, wanted = rng.choice(SIZES), rng.choice([1, 7, 8, 9, 100, 256])
