@@ -27,6 +27,8 @@ EQUIVALENT = [
      'a decoded run of at most eight digits, below 10^8: the same value in 32 bits, widened by its 64-bit variable'),
     ('checker_frame/vector_windows.h', '*consumed = strict ? runs.at[i] - negative : upTo;', 12, '(runs.at[i] - negative)',
      "a trusted run stops early only at a number past 64 bits, which readLongUnchecked then fails: from the number before's last digit or from this one's sign, white space skipped, it names the same byte"),
+    ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 9, '(runs.feeds[i])',
+     "a trusted file's run keeps no line feeds: longNumberRun drops the count, whatever it is"),
     ('checker_frame/vector_windows.h', '*taken = static_cast<size_t>(i);', 21, 'int',
      'at most the room, 256'),
     ('checker_frame/vector_windows.h', 'long long allFeeds = 0;', 0, 'int',
