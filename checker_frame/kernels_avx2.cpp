@@ -223,7 +223,7 @@ AVX2 void longTokenRunAvx2(const unsigned char* p, const unsigned char* end, siz
 AVX2 void longNumberRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,
                             long long* numbers, NumberRun* run) {
     long long feeds;
-    windows::longRun<Avx2, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+    windows::longRun<Avx2, false>(p, end, wanted, {}, {}, numbers, nullptr, &run->taken,
                                &run->consumed, &feeds);
 }
 

@@ -232,7 +232,7 @@ AVX512 void longTokenRunAvx512(const unsigned char* p, const unsigned char* end,
 AVX512 void longNumberRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
                                 long long* numbers, NumberRun* run) {
     long long feeds;
-    windows::longRun<Avx512, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+    windows::longRun<Avx512, false>(p, end, wanted, {}, {}, numbers, nullptr, &run->taken,
                                &run->consumed, &feeds);
 }
 

@@ -108,7 +108,7 @@ void longTokenRunScalar(const unsigned char* p, const unsigned char* end, size_t
 void longNumberRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,
                          long long* numbers, NumberRun* run) {
     long long feeds;
-    windows::longRun<Scalar, false>(p, end, wanted, 0, 0, numbers, nullptr, &run->taken,
+    windows::longRun<Scalar, false>(p, end, wanted, {}, {}, numbers, nullptr, &run->taken,
                                &run->consumed, &feeds);
 }
 
