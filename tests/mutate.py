@@ -75,12 +75,14 @@ NATIVE = "interfaces/native.cpp"
 # The comparator's table: what notices a fault of the frame's parts that
 # it alone reaches (the exact test of two reals, the alike run).
 COMPARE = "compare_judge/cases.py"
+# The kinds of answer's own table: what notices a fault of their readers.
+KINDS_TABLE = "tests/kinds_cases.py"
 
 FAULTS = [
     # The reader's fast path.
     ("fast path: range off by one at the low end", FRAME,
      [("static_cast<unsigned long long>(value - lo) <=", "static_cast<unsigned long long>(value - lo + 1) <="),
-      ("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
+      ("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")], "coalition_judge/cases.py"),
     ("fast path: range off by one at the high end", FRAME,
      [("static_cast<long long>(hi) - lo);\n    const bool wellFormed", "static_cast<long long>(hi) - lo + 1);\n    const bool wellFormed")]),
     ("fast path: lineNo after the token's line feed", "checker_frame/reader_inline.h",
@@ -128,11 +130,11 @@ FAULTS = [
     # The kinds of answer beyond 32-bit integers.
     ("readLong: range's high end excluded", "checker_frame/token_reader.cpp",
      [("if (value < lo || value > hi) {\n        char range[100];\n        snprintf(range, sizeof range, \"Long[",
-       "if (value < lo || value >= hi) {\n        char range[100];\n        snprintf(range, sizeof range, \"Long[")]),
+       "if (value < lo || value >= hi) {\n        char range[100];\n        snprintf(range, sizeof range, \"Long[")], KINDS_TABLE),
     ("trusted long: 2^63 read", "checker_frame/trusted_reader.cpp",
-     [("9223372036854775807ULL) + negative;", "9223372036854775808ULL) + negative;")]),
+     [("9223372036854775807ULL) + negative;", "9223372036854775808ULL) + negative;")], KINDS_TABLE),
     ("trusted read of an unknown stream taken as the test input", "checker_frame/trusted_reader.cpp",
-     [("    notTrusted();\n}", "    return trustedFiles[0];\n}")]),
+     [("    notTrusted();\n}", "    return trustedFiles[0];\n}")], KINDS_TABLE),
     ("real: the double's test without its margin on the far side", "checker_frame/real_reader.cpp",
      [("} else if (difference - margin > bound) {", "} else if (difference > bound) {")]),
     ("real: digits cut below the fixed point taken for none", "checker_frame/decimal.cpp",
@@ -184,7 +186,7 @@ FAULTS = [
      [("if (cr && (ended || pos == end)) --length;", "if (false) --length;")]),
     ("getToken: a cut token's rest left for the next", "checker_frame/token_reader.cpp",
      [("if (n == capacity - 1 && (readPos != readEnd || refill(readPos, readEnd))) {",
-       "if (false) {")]),
+       "if (false) {")], KINDS_TABLE),
     # The calls for a task's author.
     ("accept: the end of the output not confirmed", FRAME,
      [("    readEof();\n    writeAcceptance", "    writeAcceptance")]),
@@ -217,14 +219,14 @@ FAULTS = [
     ("a verdict file whose close fails taken for written", "interfaces/platform.cpp",
      [("    return close(fd) == 0 && written;", "    close(fd);\n    return written;")]),
     ("verdict that can't be written passes", NATIVE,
-     [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")]),
+     [("if (fflush(stdout) != 0 || ferror(stdout))", "if (false)")], "tests/hostile_cases.py"),
     ("acceptance written to standard error", NATIVE,
      [("void writeAcceptance(const char* text) { fputs(text, stdout); }",
        "void writeAcceptance(const char* text) { fputs(text, stderr); }")]),
     # The trusted reader.
     ("trusted: 2147483648 read", FRAME_CPP,
      [("(bits == 32 ? 2147483647ULL : 9223372036854775807ULL) + negative;",
-       "(bits == 32 ? 2147483648ULL : 9223372036854775807ULL) + negative;")]),
+       "(bits == 32 ? 2147483648ULL : 9223372036854775807ULL) + negative;")], "number_judge/cases.py"),
     ("trusted: + sign of a long number not taken", FRAME_CPP,
      [("if (*p == '-' || *p == '+') {", "if (*p == '-') {")]),
     ("digit runs: ':' taken for a digit", FRAME,
@@ -355,7 +357,7 @@ TWINS = "tests/twins_cases.py"
 WINDOWS_LOGIC = "checker_frame/vector_windows.h"  # the kernel sets' shared logic
 # The kinds of answer beyond 32-bit integers, through the test programs
 # that read them (kinds_judge, the guide's small checkers).
-KINDS = ["tests/kinds_cases.py", "guide_examples/cases.py"]
+KINDS = [KINDS_TABLE, "guide_examples/cases.py"]
 # The frame's files of those readers alone: their tables first.
 KINDS_READERS = {"checker_frame/decimal.cpp", "checker_frame/real_reader.cpp",
                  "checker_frame/word_reader.cpp"}
@@ -414,6 +416,13 @@ SANITIZED_ENV = {"CHECKERS_SANITIZED": "1",
                  "UBSAN_OPTIONS": "exitcode=87:halt_on_error=1:print_stacktrace=1"}
 
 
+# A fault's rebuild is mostly the build tool's own walk and the links of
+# every program: with Ninja and lld, where the machine has them, it takes
+# a third less time than with make and ld (the same objects and programs).
+QUICK_BUILD = ((["-G", "Ninja"] if shutil.which("ninja") else [])
+               + (["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"] if shutil.which("ld.lld") else []))
+
+
 def run(command, **kw):
     return subprocess.run(command, capture_output=True, text=True, **kw)
 
@@ -443,7 +452,7 @@ class Worker:
             # Dynamic: quicker to link, and the rows for dynamic programs run.
             # -O1: quicker to build, the same behaviour.
             extra = (["-DCMAKE_CXX_COMPILER=clang++", "-DCHECKERS_SANITIZE=ON"]
-                     if variant.startswith("sanitize-") else [])
+                     if variant.startswith("sanitize-") else []) + QUICK_BUILD
             for step in (["cmake", "-S", self.src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                           "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG",
                           "-DCHECKERS_STATIC=OFF", "-DCHECKERS_INTERFACE=" + interface,
