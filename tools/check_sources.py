@@ -109,9 +109,10 @@ def tables(build):
 def run_table(job):
     name, command, env, bin_dir = job
     # BIN_DIR replaced; the build's test folder stays second, for its helpers.
-    # The test programs of Linux's own calls have no one-file source: their
-    # rows are the build's suite's alone.
-    with open(os.path.join(command[4], "linux_only.txt")) as f:
+    # The test programs of the build alone (Linux's own calls, the kernels'
+    # twins) have no one-file source: their rows are the build's suite's,
+    # which runs the same program on the same bytes.
+    with open(os.path.join(command[4], "build_only.txt")) as f:
         left_out = " ".join(f.read().split())
     run = subprocess.run(command[:3] + [bin_dir] + command[4:], capture_output=True, text=True,
                          env=dict(os.environ, CHECKERS_LEFT_OUT_PROGRAMS=left_out, **env),
