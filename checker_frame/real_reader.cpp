@@ -124,7 +124,7 @@ enum class Sure { inside, outside, unsure };
 // shortest decimal) as the token does, unless it is the end itself; and
 // each operation of the tolerance's test errs far less than its margin, on
 // any FPU.
-Sure inDouble(double value, const Real* jury, double absolute, double relative, double lo,
+inline Sure inDouble(double value, const Real* jury, double absolute, double relative, double lo,
               double hi) {
     if (jury == nullptr) {
         if ((value == lo && !std::isinf(lo)) || (value == hi && !std::isinf(hi))) return Sure::unsure;
@@ -134,7 +134,9 @@ Sure inDouble(double value, const Real* jury, double absolute, double relative, 
     if (std::isinf(absolute) || (std::isinf(relative) && jury->count > 0)) return Sure::inside;
     const bool useAbsolute = absolute > 0, useRelative = relative > 0;
     const double j = jury->value;
-    const double bound = std::fmax(useAbsolute ? absolute : 0, useRelative ? relative * std::fabs(j) : 0);
+    const double absoluteBound = useAbsolute ? absolute : 0;
+    const double relativeBound = useRelative ? relative * std::fabs(j) : 0;
+    const double bound = absoluteBound > relativeBound ? absoluteBound : relativeBound;
     const double difference = std::fabs(value - j);
     const double margin = 1e-12 * (std::fabs(value) + std::fabs(j) + bound) + 1e-290;
     if (difference + margin < bound) {
@@ -179,26 +181,26 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
     const unsigned char* p = pos;
+    static constexpr uint64_t scale[16] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+                                           1000000ULL, 10000000ULL, 100000000ULL,
+                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                           1000000000000ULL, 10000000000000ULL,
+                                           100000000000000ULL, 1000000000000000ULL};
     const bool negative = *p == '-';
     p += negative;
-    uint64_t digits = 0;
-    unsigned d;
+    // Eight digits at a time; the runs read 24 bytes on, which the block's
+    // padding holds (its NUL ends them).
     const unsigned char* const whole = p;
-    while ((d = *p - static_cast<unsigned>('0')) <= 9) {
-        digits = digits * 10 + d;
-        ++p;
-    }
-    const long long wholeDigits = p - whole;
-    long long decimals = 0;
+    const frame::LongRun wholeRun = frame::longRun(p);
+    p += wholeRun.count;
+    frame::LongRun fractionRun{0, 0};
     if (*p == '.') {
-        const unsigned char* const fraction = ++p;
-        while ((d = *p - static_cast<unsigned>('0')) <= 9) {
-            digits = digits * 10 + d;
-            ++p;
-        }
-        decimals = p - fraction;
-        if (decimals == 0) return false;
+        fractionRun = frame::longRun(p + 1);
+        if (fractionRun.count == 0) return false;
+        p += 1 + fractionRun.count;
     }
+    const long long wholeDigits = wholeRun.count, decimals = fractionRun.count;
+    unsigned d;
     long long exponent = 0;
     const bool hasExponent = (*p | 0x20) == 'e';
     if (hasExponent) {
@@ -218,6 +220,7 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
         (hasExponent && !format.exponent) || decimals < format.minDecimals ||
         decimals > format.maxDecimals)
         return false;
+    const uint64_t digits = wholeRun.value * scale[decimals] + fractionRun.value;
     double value;
     if (!frame::exactDouble(digits, exponent - decimals, negative, &value) &&
         std::from_chars(reinterpret_cast<const char*>(pos), reinterpret_cast<const char*>(p), value)

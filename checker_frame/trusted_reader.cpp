@@ -2,10 +2,12 @@
 // blocks of its own, numbers exactly as "%d" reads them.
 #include "text_file.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "decimal.h"
 #include "frame_internal.h"
+#include "grammar.h"
 
 using frame::blockSize;
 using frame::padding;
@@ -244,14 +246,66 @@ struct Cursor {
 
 unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
 
+// The common real whole in the block: a sign, one to nineteen digits with
+// a point among them or after them, then white space. Its Real as the
+// general way makes it, eight digits at a time; anything else (a token at
+// the block's end meets the NUL there) is left to the general way.
+bool plainReal(TrustedFile& f, Real& r) {
+    static constexpr uint64_t scale[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+                                           1000000ULL, 10000000ULL, 100000000ULL,
+                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                           1000000000000ULL, 10000000000000ULL,
+                                           100000000000000ULL, 1000000000000000ULL,
+                                           10000000000000000ULL, 100000000000000000ULL,
+                                           1000000000000000000ULL, 10000000000000000000ULL};
+    const unsigned char* p = f.pos;
+    while (p < f.end && whiteSpace.at[*p]) ++p;
+    const unsigned char* const sign = p;
+    p += *p == '-' || *p == '+';
+    // The runs read 24 bytes on: the block's padding holds them.
+    const unsigned char* const whole = p;
+    const frame::LongRun wholeRun = frame::longRun(p);
+    p += wholeRun.count;
+    frame::LongRun fractionRun{0, 0};
+    const unsigned char* const fraction = p + 1;
+    if (*p == '.') {
+        fractionRun = frame::longRun(fraction);
+        p = fraction + fractionRun.count;
+    }
+    // from_chars takes no '+': such a real of many digits is the general way's.
+    const int count = wholeRun.count + fractionRun.count;
+    if (p >= f.end || !whiteSpace.at[*p] || count == 0 || count > 19) return false;
+    // The digits in a row; the significant ones, between the leading and
+    // the trailing zeros.
+    unsigned char text[48];
+    memcpy(text, whole, 24);
+    memcpy(text + wholeRun.count, fraction, 24);
+    int first = 0, last = count;
+    while (first < count && text[first] == '0') ++first;
+    while (last > first && text[last - 1] == '0') --last;
+    const uint64_t digits = wholeRun.value * scale[fractionRun.count] + fractionRun.value;
+    if (!frame::exactDouble(digits, -fractionRun.count, *sign == '-', &r.value) &&
+        std::from_chars(reinterpret_cast<const char*>(sign), reinterpret_cast<const char*>(p),
+                        r.value)
+                .ec != std::errc())
+        return false;
+    r.negative = *sign == '-';
+    r.count = last - first;
+    r.exponent = r.count == 0 ? 0 : wholeRun.count - last;
+    memcpy(r.digits, text + first, 24);
+    f.pos = p;
+    return true;
+}
+
 }  // namespace
 
 // "%lf"'s decimal reals, finite, with every digit kept.
 Real readRealUnchecked(FILE* stream) {
     TrustedFile& f = trusted(stream);
+    Real r;
+    if (plainReal(f, r)) return r;
     Cursor c{f, f.pos};
     const long long at = c.startAfterWhiteSpace("real");
-    Real r;
     frame::DecimalDigits d{r.digits, Real::most, 0, false, false, 0, 0};
     d.negative = c.peek() == '-';
     if (c.peek() == '-' || c.peek() == '+') ++c.p;

@@ -3,7 +3,7 @@ seeds made of the tasks' examples. Usage: run.py FUZZ_BIN_DIR SECONDS.
 
 The targets are FUZZ_BIN_DIR/targets.txt ("TARGET KIND FOLDER" a line):
 - reader, trusted: the frame's readers; seeds from every task's examples,
-  a first byte 0 or 1 picking the mode;
+  a first byte picking the mode (0 or 1; for trusted, 0 to 7: every reader);
 - kernels: the vector kernels against their scalar twins, and the readers
   with either; seeds from the examples' outputs after three bytes that
   pick the mode, the numbers wanted and their range;
@@ -52,8 +52,12 @@ def seeds(kind, folder, folders):
     if kind in ("reader", "trusted", "kernels"):
         for task in folders:
             for name, input, answer, outputs in examples(task):
-                for mode in ((0, 1) if kind != "kernels" else (b"\x00\x10\x01", b"\x01\x20\x02",
-                                                                b"\x02\x08\x00", b"\x03\x40\x00")):
+                # The trusted target's first byte: a byte read first or not,
+                # and the reader (integers, longs one at a time and in bulk, reals).
+                modes = {"reader": (0, 1), "trusted": range(8),
+                         "kernels": (b"\x00\x10\x01", b"\x01\x20\x02", b"\x02\x08\x00",
+                                     b"\x03\x40\x00")}[kind]
+                for mode in modes:
                     files = [input, answer] if kind == "trusted" else outputs
                     head = mode if kind == "kernels" else bytes([mode])
                     for k, data in enumerate(files):

@@ -487,6 +487,58 @@ cases += [
            b"a trusted read from a stream that is neither the test input nor the jury's answer", output=b"5"),
 ]
 
+
+def trusted_real_hash(texts):
+    """trealsum's hash of reals as "%lf" reads them: each one's nearest
+    double (Python's float rounds correctly), its sign, its significant
+    digits (no leading or trailing zeros) and the power of ten of the last."""
+    h = 0
+    for t in texts:
+        mantissa, _, exponent = t.lower().partition(b"e")
+        body = mantissa.lstrip(b"+-")
+        whole, _, fraction = body.partition(b".")
+        digits = whole + fraction
+        significant = digits.lstrip(b"0").rstrip(b"0")
+        last = len(digits) - (len(digits.lstrip(b"0")) - len(significant))  # after the last nonzero
+        power = len(whole) - last + int(exponent or b"0") if significant else 0
+        parts = [struct.unpack("<Q", struct.pack("<d", float(t)))[0], int(t.startswith(b"-")),
+                 len(significant), power % 2**64] + list(significant)
+        for v in parts:
+            h = (h * 1000003 + v) % 2**64
+    return b" #%d" % h
+
+
+def random_trusted_real(rng):
+    """A real of "%lf"'s decimal form: most in the forms the common way
+    takes whole (up to nineteen digits, a point or none), the rest (more
+    digits, an exponent) the general way's, among them."""
+    digits = lambda n: bytes(rng.choice(b"0123456789") for _ in range(n))
+    sign = rng.choice([b"", b"", b"-", b"+"])
+    whole = rng.choice([b"", b"0", b"00", digits(rng.randrange(1, 13)), b"000" + digits(3)])
+    fraction = rng.choice([None, b"", digits(rng.randrange(1, 15)), digits(4) + b"000", b"0" * 7])
+    if rng.random() < 0.1:
+        whole = digits(rng.randrange(14, 26))
+    if not whole and not fraction:
+        whole = b"0"
+    text = sign + whole + (b"" if fraction is None else b"." + fraction)
+    if rng.random() < 0.05:
+        text += rng.choice([b"e", b"E"]) + rng.choice([b"", b"+", b"-"]) + b"%d" % rng.randrange(0, 40)
+    return text
+
+
+# The jury's reals one at a time, across the trusted block's end (64 KiB)
+# at a random place: each row's hash against the model's.
+for n in range(3):
+    rng = random.Random(1100 + n)
+    texts = [random_trusted_real(rng) for _ in range(7000)]
+    # Twenty digits and more, whose 64 bits wrap to a small number.
+    for text in [b"18446744073709551617", b"1844674407370955161.7", b"-0.18446744073709551617",
+                 b"184467440737095516170", b"+18446744073709551617", b"1" * 24 + b".5"]:
+        texts.insert(rng.randrange(len(texts)), text)
+    answer, _, _ = spread(rng, texts, b" \n\t\r\v\f")
+    cases.append(traced("trusted reals one at a time, at random %d" % n,
+                        b"trealsum %d" % len(texts), b"", trusted_real_hash(texts), answer=answer))
+
 # A buffer of no bytes has no room for a word's NUL: the checker's fault.
 cases += [
     failed("readWord with a buffer of 0 bytes", b"word 0", b"",

@@ -11,11 +11,13 @@
 //   near ABS REL MIN MAX EXP (the jury's real from the answer) |
 //   held ABS REL (near, its rejection held: traced "no", the check goes on) |
 //   word CAP | expect WORD CASE | choice CASE N WORD... | line CAP |
-//   token CAP | tlong | tlongin LO HI | treal | trealin LO HI | tword CAP |
+//   token CAP | tlong | tlongin LO HI | treal | trealin LO HI | trealsum N | tword CAP |
 //   tline CAP | untrusted | pe | ensure | accept
 // CASE is exact or any; EXP 1 or 0. longsum and tlongsum read N numbers in
 // bulk (the output's, the answer's) and trace one hash of them all:
-// h = h * 1000003 + v, modulo 2^64, from 0. A double is traced as its 64 bits in
+// h = h * 1000003 + v, modulo 2^64, from 0; trealsum N the answer's next N
+// reals, one at a time, each as its double's 64 bits, its sign, its count
+// of digits, its exponent and each digit. A double is traced as its 64 bits in
 // hex, the same on every platform.
 #include <cstdarg>
 #include <cstdint>
@@ -136,6 +138,20 @@ int InputChecker::check() {
         } else if (strcmp(command, "tlongin") == 0) {
             const long long lo = readLongUnchecked(in), hi = readLongUnchecked(in);
             add(" %lld", readLongUnchecked(correctFile, lo, hi, "x"));
+        } else if (strcmp(command, "trealsum") == 0) {
+            uint64_t hash = 0;
+            const auto mix = [&](uint64_t v) { hash = hash * 1000003 + v; };
+            for (int n = readIntUnchecked(in); n > 0; --n) {
+                const Real r = readRealUnchecked(correctFile);
+                uint64_t bits;
+                memcpy(&bits, &r.value, sizeof bits);
+                mix(bits);
+                mix(r.negative);
+                mix(static_cast<uint64_t>(r.count));
+                mix(static_cast<uint64_t>(static_cast<long long>(r.exponent)));
+                for (int i = 0; i < r.count; ++i) mix(static_cast<unsigned char>(r.digits[i]));
+            }
+            add(" #%llu", static_cast<unsigned long long>(hash));
         } else if (strcmp(command, "treal") == 0 || strcmp(command, "trealin") == 0) {
             Real r;
             if (command[5] == '\0') {
