@@ -197,6 +197,13 @@ for text in [b"0", b"-0", b"0.5", b"-0.000000", b"1e-07", b"1e+10", b"1E5", b"12
     # After a first real: in place where the token allows.
     cases.append(traced("real reads %s in place" % text[:40].decode(), REAL_ALL + b" " + REAL_ALL,
                         b"0 " + text + b"\n", b" " + hexd(0.0) + b" " + hexd(value)))
+# In place, every count of decimals a whole part leaves room for (fifteen
+# digits in all), each scaled past its whole part.
+for k in range(1, 15):
+    text = (b"-" if k % 2 else b"") + b"4" + b"." + b"7" * k
+    cases.append(traced("real reads %s in place (%d decimals)" % (text.decode(), k),
+                        REAL_ALL + b" " + REAL_ALL, b"0 " + text + b"\n",
+                        b" " + hexd(0.0) + b" " + hexd(float(text))))
 for text in [b"+1", b"1.", b".5", b"-.5", b"01", b"-01.5", b"00.5", b"1e", b"1e+", b"1e-",
              b"1.e5", b"nan", b"inf", b"-inf", b"0x1p3", b"1,5", b"1.5.2", b"--1", b"-",
              b"1e5.0", b"1ee5", b"\xef\xbb\xbf1", b"1.5\x00", b"Infinity"]:
@@ -216,7 +223,10 @@ for lo, hi, text, inside in [(b"0.1", b"0.2", b"0.1", True), (b"0.1", b"0.2", b"
                              (b"-1", b"1", b"-1.0000000000000000000000001", False),
                              (b"-1", b"1", b"-0.9999999999999999999999999", True),
                              (b"0", b"1e308", b"1e309", False), (b"0", b"1e308", b"-1e-400", False),
-                             (b"0", b"1e308", b"-0.0", True), (b"0", b"0", b"0e99999999999", True)]:
+                             (b"0", b"1e308", b"-0.0", True), (b"0", b"0", b"0e99999999999", True),
+                             # Exponents past 32 bits, which no narrower count may wrap.
+                             (b"0", b"1e308", b"1e4294967296", False),
+                             (b"1", b"3", b"2e-4294967296", False)]:
     one = b"real %s %s 0 2147483647 1" % (lo, hi)
     # (A line feed after it: a token that ends the file is never in place.)
     for script, output, token, first in ((one, text, 1, b""),
@@ -461,6 +471,8 @@ cases += [
     failed("trusted real: inf", b"treal", b" -inf", b"jury's answer: the real at byte 2 is not finite"),
     failed("trusted real: hex", b"treal", b"0x1p3", b"jury's answer: a hexadecimal real at byte 1"),
     failed("trusted real: 1e400", b"treal", b"1e400", b"jury's answer: the real at byte 1 is beyond the double's range"),
+    failed("trusted real: 1e4294967296", b"treal", b"1e4294967296",
+           b"jury's answer: the real at byte 1 is beyond the double's range"),
     failed("trusted real: 1e", b"treal", b"1e", b"jury's answer: the real at byte 1 has an exponent without digits"),
     failed("trusted real: none", b"treal", b"", b"jury's answer: real expected, found the end of the file after 0 bytes"),
     failed("trusted real: a word", b"treal", b"abc", b"jury's answer: real expected at byte 1"),
