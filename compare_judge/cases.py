@@ -290,12 +290,67 @@ tolerances = [
             show(b"9." + b"9" * 4000) + b" (absolute error 0.99999999999999999..., relative"
             b" error 0.11111111111111112)", flags=["float_absolute_tolerance", "0.5"],
             note=bounds(["float_absolute_tolerance", "0.5"])),
-    # Its interval holds the bound, whose digits go past those kept: the
-    # limit, said (never a guess).
-    failed("a cut real whose cut digits decide", b"1." + b"0" * 4500 + b"1", b"1",
+    # Its interval holds the bound, whose digits go past those kept; but
+    # the two reals share their first digit and point: the difference is
+    # that of what follows, 10^-4501, exactly.
+    ok("a cut real decided on what follows the digit it shares", b"1." + b"0" * 4500 + b"1", b"1",
+       flags=["float_absolute_tolerance", "1e-4500"]),
+    differs("a cut real off by what follows the digit it shares", b"1." + b"0" * 4500 + b"2", b"1",
+            1, b"1", show(b"1." + b"0" * 4500 + b"2") + b" (absolute error 2e-4501, relative error"
+            b" below 1e-308)", flags=["float_absolute_tolerance", "1e-4501"],
+            note=bounds(["float_absolute_tolerance", "1e-4501"])),
+    # An error below 1 beside a real past 10^308: the ratio below the
+    # double's range is said so, not shown as 0.
+    differs("an error of 0.5 beside 1e400", b"1" + b"0" * 400 + b".5", b"1e400", 1, b"1e400",
+            show(b"1" + b"0" * 400 + b".5") + b" (absolute error 0.5, relative error below 1e-308)",
+            flags=ABS, note=bounds(ABS)),
+    # Integers of any length: one apart past every digit kept.
+    differs("two integers of 100002 digits one apart", b"1" + b"0" * 100000 + b"2",
+            b"1" + b"0" * 100000 + b"1", 1, show(b"1" + b"0" * 100001),
+            show(b"1" + b"0" * 100001) + b" (absolute error 1, relative error below 1e-308)",
+            flags=ABS, note=bounds(ABS)),
+    ok("two integers of 100002 digits one apart, within 1", b"1" + b"0" * 100000 + b"2",
+       b"1" + b"0" * 100000 + b"1", flags=["float_absolute_tolerance", "1"]),
+    # Leading zeros are no digits shared: the places after them are.
+    differs("leading zeros are no digits shared", b"0.00" + b"5" * 3000 + b"1",
+            b"0.00" + b"5" * 3000 + b"2", 1, show(b"0.00" + b"5" * 3000 + b"2"),
+            show(b"0.00" + b"5" * 3000 + b"1") + b" (absolute error 1e-3003, relative error below"
+            b" 1e-308)", flags=["float_absolute_tolerance", "1e-3004"],
+            note=bounds(["float_absolute_tolerance", "1e-3004"])),
+    # The next pair after one decided on what follows the digits shared:
+    # its own error, of its own digits.
+    differs("a real off after a pair decided past the digits kept",
+            b"1" + b"0" * 100000 + b"2 15", b"1" + b"0" * 100000 + b"1 1.6", 2, b"1.6",
+            b"15 (absolute error 13.4, relative error 8.375)",
+            flags=["float_absolute_tolerance", "1"],
+            note=bounds(["float_absolute_tolerance", "1"])),
+    # Where the points differ (10^3000 + 2 against 10^2999 + 1, the bound
+    # 9 * 10^2999) or the tokens part at their first byte, nothing is at
+    # the same place: the limit, said.
+    failed("reals at different points past the digits kept", b"1" + b"0" * 2999 + b"2",
+           b"1" + b"0" * 2998 + b"1",
            b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
            b" jury's, 4000 of the contestant's) decide the tolerance",
-           flags=["float_absolute_tolerance", "1e-4500"]),
+           flags=["float_absolute_tolerance", "9e2999"]),
+    failed("reals apart from their first byte past the digits kept",
+           b"+001" + b"0" * 5000 + b"1", b"1" + b"0" * 5000 + b"2",
+           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
+           b" jury's, 4000 of the contestant's) decide the tolerance",
+           flags=["float_absolute_tolerance", "1"]),
+    # Off the absolute bound on what follows, but the relative one needs the
+    # jury's real whole (10^3000 + 1, cut): the limit, said.
+    failed("a relative bound that needs the jury's real past its digits kept",
+           b"1" + b"0" * 2999 + b"2", b"1" + b"0" * 2999 + b"1",
+           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
+           b" jury's, 4000 of the contestant's) decide the tolerance",
+           flags=["float_tolerance", "1e-3000"]),
+    # What follows the digits shared is itself past those kept, and a borrow
+    # runs through all of it (1.5000...01 against 1.4999...99): the limit,
+    # said (never a guess).
+    failed("a borrow past every digit kept", b"1.5" + b"0" * 5000 + b"1", b"1.4" + b"9" * 5001,
+           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
+           b" jury's, 4000 of the contestant's) decide the tolerance",
+           flags=["float_absolute_tolerance", "1e-5001"]),
     # A bound whose two terms lie 9000 digits apart: the smaller one's sign
     # still counts at the larger one's own value.
     differs("a bound of two far terms: its small share counts", b"-1e9000", b"1", 1, b"1",
@@ -454,12 +509,15 @@ blocks += [
             b"7" * 64 + b"... (20971520 bytes)", max_rss_kib=PEAK),
     ok("a 20 MiB real within the tolerance", b"7.5" + b"0" * (20 * MIB) + b"1", b"7.5",
        flags=ABS, max_rss_kib=PEAK),
-    # Both reals past the digits kept, and their digits past them decide:
-    # the limit, said.
-    failed("two 20 MiB reals that only their last digits tell apart",
-           b"7" * (20 * MIB) + b".5", b"7" * (20 * MIB) + b".5000001",
-           b"jury's answer: token 1 (line 1): a real whose digits past those kept (2000 of the"
-           b" jury's, 4000 of the contestant's) decide the tolerance", flags=ABS),
+    # Both reals past the digits kept, alike up to their last digits: those
+    # decide, exactly.
+    ok("two 20 MiB reals that only their last digits tell apart",
+       b"7" * (20 * MIB) + b".5", b"7" * (20 * MIB) + b".5000001", flags=ABS, max_rss_kib=PEAK),
+    differs("two 20 MiB reals off in their last digits",
+            b"7" * (20 * MIB) + b".5", b"7" * (20 * MIB) + b".5000011", 1,
+            b"7" * 64 + b"... (20971528 bytes)",
+            b"7" * 64 + b"... (20971522 bytes) (absolute error 0.0000011, relative error below"
+            b" 1e-308)", flags=ABS, note=bounds(ABS), max_rss_kib=PEAK),
     extra("a 20 MiB token after the answer", Large(b"1 ", 1, b"x" * (20 * MIB)), b"1", 1, 2,
           b"x" * 64 + b"... (20971520 bytes)"),
     ok("100 MiB of white space after the answer", Large(b" \t\r\n\x0b\x0c" * 4, 4 * MIB, b""),

@@ -70,6 +70,14 @@ struct TokenScan {
     bool keepDigits;  // the digits are wanted (reals compared as numbers)
     bool grammar;     // the grammar is wanted at all
     DecimalDigits digits;
+    // Where two long reals are alike past the digits kept, what decides
+    // their difference is after what they share: the significant digits
+    // seen, those of them fed while the other side's token was the same
+    // (-1: the same so far), and the digits after those (a tail buffer
+    // given, as the two sides have).
+    long long seen;
+    long long shared;
+    DecimalDigits tail;
 
     void reset(bool wanted) {
         length = 0;
@@ -86,6 +94,24 @@ struct TokenScan {
         digits.negative = false;
         digits.point = 0;
         digits.leading = 0;
+        seen = 0;
+        shared = -1;
+        tail.count = 0;
+        tail.sticky = false;
+        tail.negative = false;
+        tail.point = 0;
+        tail.leading = 0;
+    }
+    // The bytes fed so far were the other side's too.
+    void diverge() {
+        if (shared < 0) shared = seen;
+    }
+    // A digit kept: by its place in the number, and after what the two
+    // sides share, by its place after the last digit shared.
+    void keep(unsigned digit, bool beforePoint) {
+        digits.digit(digit, beforePoint);
+        seen += digits.count > 0;
+        if (shared >= 0 && tail.digits != nullptr) tail.digit(digit, false);
     }
 
     // The bytes shown are kept, and only where a token's grammar counts
@@ -131,7 +157,7 @@ struct TokenScan {
         case inPointFirst:
         case inFraction:
             if (isDigit) {
-                if (keepDigits) digits.digit(digit, false);
+                if (keepDigits) keep(digit, false);
                 state = inFraction;
             } else {
                 state = state != inPointFirst && (c | 0x20) == 'e' ? inE : inBad;
@@ -160,7 +186,7 @@ struct TokenScan {
 
     void wholeDigit(unsigned digit) {
         ++wholeDigits;
-        if (keepDigits) digits.digit(digit, true);
+        if (keepDigits) keep(digit, true);
     }
 
     bool real() const { return accepting[state]; }
@@ -177,14 +203,23 @@ struct TokenScan {
         }
         digits.scale(exponentNegative ? -exponent : exponent);
     }
+    // The value of the digits after the shared ones, as a real of its own
+    // (after finish): its first digit's place is the next after the last
+    // digit shared, 10^(point - shared - 1).
+    DecimalDigits tailValue() const {
+        DecimalDigits t = tail;
+        t.negative = digits.negative;
+        t.point = t.count == 0 ? 0 : t.point + digits.point - shared;
+        return t;
+    }
 };
 
 // The digits a real's test can use: every one that can decide it (see
 // withinDigits).
 constexpr int juryDigits = 2000;
 constexpr int contestantDigits = 4000;
-char juryDigitStore[juryDigits];
-char contestantDigitStore[contestantDigits];
+char juryDigitStore[juryDigits], juryTailStore[juryDigits];
+char contestantDigitStore[contestantDigits], contestantTailStore[contestantDigits];
 TokenScan juryScan, outputScan;
 
 // One of the two files: its current block and where it stands.
@@ -477,7 +512,11 @@ bool compareTokens(bool wantDigits) {
         inOut = inOut && ready(out) && !gapByte(*out.b.pos);
         inJury = inJury && ready(jury) && !gapByte(*jury.b.pos);
         if (!inOut && !inJury) return same;
-        if (inOut != inJury) same = false;
+        if (inOut != inJury && same) {
+            same = false;
+            outputScan.diverge();
+            juryScan.diverge();
+        }
         if (same) {
             const unsigned char* const o = out.b.pos;
             const unsigned char* const j = jury.b.pos;
@@ -502,6 +541,10 @@ bool compareTokens(bool wantDigits) {
             }
             outputScan.feed(o, i);
             juryScan.feed(j, i);
+            if (!same) {  // alike up to here
+                outputScan.diverge();
+                juryScan.diverge();
+            }
             out.b.pos += i;
             jury.b.pos += i;
             if (i < room && gapByte(o[i]) && gapByte(j[i])) continue;  // both end here
@@ -595,9 +638,30 @@ int inDouble(double cv, double jv) {
     return -1;
 }
 
+// Two reals alike past the digits kept, with the same point: the same
+// sign and digits at the same places up to where they part, so
+// their difference is that of what follows (the tails), whose absolute
+// test is then exact. The relative one needs the jury's real whole: it is
+// not taken on the tails (a tail off the absolute bound stays unknown).
+bool byTails;  // the last test was decided on the tails
+frame::Decided withinByTails() {
+    const TokenScan &c = outputScan, &j = juryScan;
+    // A digit shared: the sign before it too.
+    if (c.shared < 1 || c.shared != j.shared || c.digits.point != j.digits.point ||
+        settings.absoluteText == nullptr)
+        return frame::Decided::unknown;
+    const frame::Decided decided =
+        frame::withinDigits(c.tailValue(), j.tailValue(), &settings.absolute, nullptr);
+    if (decided == frame::Decided::no && settings.relativeText != nullptr)
+        return frame::Decided::unknown;
+    byTails = decided != frame::Decided::unknown;
+    return decided;
+}
+
 // Two reals, the contestant's and the jury's, within the tolerance: in
 // double where its rounding can't change the answer, else exactly.
 bool withinTolerance() {
+    byTails = false;
     DecimalDigits& c = outputScan.digits;
     DecimalDigits& j = juryScan.digits;
     double cv, jv;
@@ -605,9 +669,10 @@ bool withinTolerance() {
         const int sure = inDouble(cv, jv);
         if (sure >= 0) return sure == 1;
     }
-    const frame::Decided decided =
+    frame::Decided decided =
         frame::withinDigits(c, j, settings.absoluteText != nullptr ? &settings.absolute : nullptr,
                             settings.relativeText != nullptr ? &settings.relative : nullptr);
+    if (decided == frame::Decided::unknown) decided = withinByTails();
     if (decided == frame::Decided::unknown)
         judgeError("jury's answer: token %lld (line %lld): a real whose digits past those kept"
                    " (%d of the jury's, %d of the contestant's) decide the tolerance",
@@ -624,7 +689,10 @@ bool withinTolerance() {
     boundsText(bounds, sizeof bounds);
     DecimalDigits j = juryScan.digits;
     const long long shift = -j.point;
-    const double a = frame::errorDigits(outputScan.digits, j, shift, absolute);
+    // Decided on the tails: their difference is the two reals' whole.
+    const double a = byTails ? frame::errorDigits(outputScan.tailValue(), juryScan.tailValue(), shift,
+                                                  absolute)
+                             : frame::errorDigits(outputScan.digits, j, shift, absolute);
     if (strcmp(absolute, "0...") == 0) {
         snprintf(errors, sizeof errors, " (absolute error above 0, past the %d digits kept)",
                  contestantDigits);
@@ -636,7 +704,7 @@ bool withinTolerance() {
         bool finite;
         const double ratio = a / frame::nearestDouble(j, &finite);
         // Past the double's range: said so, not shown as inf or 0.
-        if (!std::isfinite(ratio) || (ratio == 0 && absolute[0] != '0')) {
+        if (!std::isfinite(ratio) || (ratio == 0 && strcmp(absolute, "0") != 0)) {
             snprintf(errors, sizeof errors, " (absolute error %s, relative error %s)", absolute,
                      ratio == 0 ? "below 1e-308" : "above 1e+308");
             rejectToken(bounds, errors, Rejection::wrong);
@@ -781,6 +849,8 @@ int InputChecker::check() {
     reader = this;
     outputScan.digits = {contestantDigitStore, contestantDigits, 0, false, false, 0, 0};
     juryScan.digits = {juryDigitStore, juryDigits, 0, false, false, 0, 0};
+    outputScan.tail = {contestantTailStore, contestantDigits, 0, false, false, 0, 0};
+    juryScan.tail = {juryTailStore, juryDigits, 0, false, false, 0, 0};
     readFlags(flags, checkerTakesFlags ? flagCount : 0);
     out.line = jury.line = 1;
     // A preset drops one byte order mark before the output, as Windows
