@@ -82,9 +82,10 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out);
 // long as the contestant's: whether j - T <= c <= j + T, T the larger of
 // absolute and relative * |j| (a null bound not used; none: c == j), on
 // the digits exactly, whatever the exponents' sizes. Either real may be
-// cut (sticky); unknown only where the digits cut could decide, which
-// needs both reals within 10^-wideDigits of a bound (a contestant's real
-// of thousands of digits, say, against a bound whose digits go further).
+// cut (sticky); unknown only where the digits cut could decide: where
+// |c - j| lies within the cut's reach of T (a contestant's real of
+// thousands of digits against a bound whose digits go further, or two
+// reals alike in every digit kept, at a bound below their last one).
 // The bounds' digits: at most boundDigits; c's kept: at most
 // wideDigits - boundDigits - j's.
 enum class Decided { no, yes, unknown };
