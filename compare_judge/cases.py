@@ -5,6 +5,7 @@ failure."""
 import os
 import random
 import re
+import sys
 from fractions import Fraction
 
 from checker_table import Case, Large
@@ -677,6 +678,49 @@ def decimal_text(x):
     return sign + text.encode()
 
 
+# The rows' reals of thousands of digits, exactly (Python 3.11 on caps the
+# digits of an integer's text).
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)
+
+
+def alike_rows(count, seed=4501):
+    """Reals of up to 4500 digits alike up to their last few (as long as
+    the digits kept, and past them), the same point: decided on what
+    follows the digits shared, against Fraction, at bounds in units of the
+    last digit just at, below and above the difference (a borrow through
+    the last digits among them)."""
+    made = []
+    rng = random.Random(seed)
+    for k in range(count):
+        length = rng.choice([300, 2500, 4500])
+        prefix = str(rng.randint(1, 9)) + "".join(rng.choice("0123456789") for _ in range(length - 1))
+        m = rng.randint(1, 6)
+        if rng.random() < 0.3:  # 1000.. against 0999..: a borrow through them
+            last = ["1" + "0" * (m - 1), "0" + "9" * (m - 1)]
+            rng.shuffle(last)
+        else:
+            last = ["".join(rng.choice("0123456789") for _ in range(m)) for _ in range(2)]
+        point = rng.choice([0, 1, length // 2, length])  # digits after the point: none, some
+        sign = rng.choice(["", "-"])
+        texts = []
+        for x in last:
+            digits = prefix + x
+            whole = len(digits) - point
+            texts.append((sign + digits[:whole] + ("." + digits[whole:] if point else "")).encode())
+        c_text, j_text = texts
+        # The difference in units of the last digit, 10^-point.
+        difference = abs(int(last[0]) - int(last[1]))
+        units = max(0, difference + rng.choice([-1, 0, 1]))
+        flags = ["float_absolute_tolerance", "%de-%d" % (units, point) if point else "%d" % units]
+        accepted = units >= difference
+        name = "reals alike past the digits kept %d (%d digits)" % (k, length + m)
+        made.append(ok(name, c_text, j_text, flags=flags) if accepted
+                    else off(name, c_text, j_text, flags))
+    return made
+
+
 randoms = random_rows(300)
 
-cases = strings + spaces + tolerances + flag_mistakes + presets + blocks + run_rows() + randoms
+cases = (strings + spaces + tolerances + flag_mistakes + presets + blocks + run_rows() + randoms
+         + alike_rows(40))
