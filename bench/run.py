@@ -151,6 +151,8 @@ def main():
                           "%.2f" % (t / f["simd"]), "%.2f" % (t / f["open"]), target_text,
                           "%.1fMiB" % (peak / MIB), " ".join(marks)), flush=True)
         for order, sizes in sorted(per_party.items(), reverse=True):
+            if len(sizes) < 2:
+                continue  # a run of some cases (BENCH_ONLY) without both sizes
             six, seven = sizes[False], sizes[True]
             growth = seven / six
             mark = "" if growth <= LINEAR else "  MISSED"
