@@ -27,14 +27,14 @@ CASES = [
     ("assignment, m = 10^7, n = 1000", "assignment_judge", "assignment", "output.txt", 0,
      "simd", 2.0, 12.8 * MIB),
     ("assignment, m = 10^6, n = 10^6", "assignment_judge", "assignment_gates", "output.txt", 0,
-     "simd", 3.5, 19.8 * MIB),
+     "simd", 3.0, 19.8 * MIB),
     ("coalition, n = 10^6, k = 500,001", "coalition_judge", "coalition", "output.txt", 0,
-     "simd", 4.0, 6.9 * MIB),
+     "simd", 3.0, 6.9 * MIB),
     ("coalition, n = 10^7, k = 5,000,001", "coalition_judge", "coalition7", "output.txt", 0,
      "simd", None, None),
     # Both the contestant's parties and the jury's in random order.
     ("coalition, n = 10^6, both random order", "coalition_judge", "coalition_random",
-     "output.txt", 0, "simd", 4.0, None),
+     "output.txt", 0, "simd", 3.0, None),
     ("coalition, n = 10^7, both random order", "coalition_judge", "coalition7_random",
      "output.txt", 0, "simd", None, None),
     # Rejected at once after reading the test input and the jury's answer.
