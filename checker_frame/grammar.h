@@ -97,6 +97,16 @@ inline IntScan scanInt(const unsigned char* p) {
     return {p, negative ? -magnitude : magnitude, wellFormed};
 }
 
+// 10^0 to 10^19, every power of ten below 2^64: the readers' plain reals
+// scale their digits before the point past those after it.
+inline constexpr uint64_t powersOfTen[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
+                                             1000000ULL, 10000000ULL, 100000000ULL,
+                                             1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                             1000000000000ULL, 10000000000000ULL,
+                                             100000000000000ULL, 1000000000000000ULL,
+                                             10000000000000000ULL, 100000000000000000ULL,
+                                             1000000000000000000ULL, 10000000000000000000ULL};
+
 // The run of digits at p as up to three runs of eight bytes: how many (0
 // to 24) and, where they are at most 19, the number they make. Reads 24
 // bytes at p.

@@ -181,12 +181,6 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
     const unsigned char* p = pos;
-    // 10^0 to 10^14: a whole part of one digit or more leaves at most 14 decimals.
-    static constexpr uint64_t scale[15] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-                                           1000000ULL, 10000000ULL, 100000000ULL,
-                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
-                                           1000000000000ULL, 10000000000000ULL,
-                                           100000000000000ULL};
     const bool negative = *p == '-';
     p += negative;
     // Eight digits at a time; the runs read 24 bytes on, which the block's
@@ -221,7 +215,7 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
         (hasExponent && !format.exponent) || decimals < format.minDecimals ||
         decimals > format.maxDecimals)
         return false;
-    const uint64_t digits = wholeRun.value * scale[decimals] + fractionRun.value;
+    const uint64_t digits = wholeRun.value * frame::powersOfTen[decimals] + fractionRun.value;
     double value;
     if (!frame::exactDouble(digits, exponent - decimals, negative, &value) &&
         std::from_chars(reinterpret_cast<const char*>(pos), reinterpret_cast<const char*>(p), value)

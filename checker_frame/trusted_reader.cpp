@@ -251,13 +251,6 @@ unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
 // general way makes it, eight digits at a time; anything else (a token at
 // the block's end meets the NUL there) is left to the general way.
 bool plainReal(TrustedFile& f, Real& r) {
-    static constexpr uint64_t scale[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-                                           1000000ULL, 10000000ULL, 100000000ULL,
-                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
-                                           1000000000000ULL, 10000000000000ULL,
-                                           100000000000000ULL, 1000000000000000ULL,
-                                           10000000000000000ULL, 100000000000000000ULL,
-                                           1000000000000000000ULL, 10000000000000000000ULL};
     const unsigned char* p = f.pos;
     while (p < f.end && whiteSpace.at[*p]) ++p;
     const unsigned char* const sign = p;
@@ -283,7 +276,7 @@ bool plainReal(TrustedFile& f, Real& r) {
     int first = 0, last = count;
     while (first < count && text[first] == '0') ++first;
     while (last > first && text[last - 1] == '0') --last;
-    const uint64_t digits = wholeRun.value * scale[fractionRun.count] + fractionRun.value;
+    const uint64_t digits = wholeRun.value * frame::powersOfTen[fractionRun.count] + fractionRun.value;
     if (!frame::exactDouble(digits, -fractionRun.count, *sign == '-', &r.value) &&
         std::from_chars(reinterpret_cast<const char*>(sign), reinterpret_cast<const char*>(p),
                         r.value)

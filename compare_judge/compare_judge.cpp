@@ -734,13 +734,6 @@ bool withinTolerance() {
 // reads.
 bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digits,
                long long* exponent, bool* negative, const unsigned char** stop) {
-    static constexpr uint64_t scale[20] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL,
-                                           1000000ULL, 10000000ULL, 100000000ULL,
-                                           1000000000ULL, 10000000000ULL, 100000000000ULL,
-                                           1000000000000ULL, 10000000000000ULL,
-                                           100000000000000ULL, 1000000000000000ULL,
-                                           10000000000000000ULL, 100000000000000000ULL,
-                                           1000000000000000000ULL, 10000000000000000000ULL};
     *negative = *p == '-';
     p += *p == '-' || *p == '+';
     // Eight digits at once (the block's padding holds the runs' reads; its
@@ -754,7 +747,7 @@ bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digit
     }
     const int count = whole.count + fraction.count;
     if (p >= end || !gapByte(*p) || count == 0 || count > 19) return false;
-    const uint64_t m = whole.value * scale[fraction.count] + fraction.value;  // below 10^19
+    const uint64_t m = whole.value * frame::powersOfTen[fraction.count] + fraction.value;  // below 10^19
     if (m >= 1000000000000000ULL) return false;  // more than 15 significant digits
     *digits = m;
     *exponent = -fraction.count;
