@@ -543,9 +543,13 @@ def random_trusted_real(rng):
 for n in range(3):
     rng = random.Random(1100 + n)
     texts = [random_trusted_real(rng) for _ in range(7000)]
-    # Twenty digits and more, whose 64 bits wrap to a small number.
+    # Twenty digits and more, whose 64 bits wrap to a small number; and
+    # fifteen to nineteen decimals after a whole part, each scaled past it
+    # (past fifteen digits in all, the double is the token's own).
     for text in [b"18446744073709551617", b"1844674407370955161.7", b"-0.18446744073709551617",
-                 b"184467440737095516170", b"+18446744073709551617", b"1" * 24 + b".5"]:
+                 b"184467440737095516170", b"+18446744073709551617", b"1" * 24 + b".5",
+                 b"1.000000000000000", b"2.0000000000000000", b"-3.00000000000000000",
+                 b"4.000000000000000000", b"0.0000000000000000001", b"1.000000000000000001"]:
         texts.insert(rng.randrange(len(texts)), text)
     answer, _, _ = spread(rng, texts, b" \n\t\r\v\f")
     cases.append(traced("trusted reals one at a time, at random %d" % n,
