@@ -476,6 +476,10 @@ cases += [
     failed("trusted real: 1e", b"treal", b"1e", b"jury's answer: the real at byte 1 has an exponent without digits"),
     failed("trusted real: none", b"treal", b"", b"jury's answer: real expected, found the end of the file after 0 bytes"),
     failed("trusted real: a word", b"treal", b"abc", b"jury's answer: real expected at byte 1"),
+    # No digits, white space after: no real, whatever the common way takes
+    # (after a first real: the block read, the common way's turn).
+    failed("trusted real: a sign alone", b"treal treal", b"1 - 5", b"jury's answer: real expected at byte 3"),
+    failed("trusted real: a point alone", b"treal treal", b"1 .\n5", b"jury's answer: real expected at byte 3"),
     failed("trusted real: 801 digits", b"treal", b"1" * 801,
            b"jury's answer: the real at byte 1 has more than 800 significant digits"),
     traced("trusted real: 800 digits and zeros", b"treal", b"",
