@@ -28,10 +28,12 @@ two alike lines does not leave the other untried.
 import os
 import re
 
-# The shipped code: the frame, the interfaces and the five programs.
+# The shipped code: the frame, the interfaces, the five programs and the
+# standard comparator (its presets are the same source).
 SHIPPED = ["checker_frame/*.h", "checker_frame/*.cpp", "interfaces/*.h", "interfaces/*.cpp",
            "number_judge/number_judge.cpp", "coalition_judge/coalition_judge.cpp",
-           "assignment_judge/assignment_judge.cpp", "pairing_judge/pairing_judge.cpp"]
+           "assignment_judge/assignment_judge.cpp", "pairing_judge/pairing_judge.cpp",
+           "compare_judge/compare_judge.cpp"]
 
 TOKEN = re.compile(r"""
     (?P<space>\s+)
