@@ -154,6 +154,13 @@ def off(name, output, answer, flags, program=C, token=1):
                    program, flags if program == C else (), note=bounds(flags))
 
 
+def spaced(case):
+    """A row's pair with a line feed after each: the common way takes it."""
+    for name in ("output.txt", "answer.txt"):
+        case.files[name] += b"\n"
+    return case
+
+
 def fraction_of(text):
     mantissa, _, exponent = text.lower().partition(b"e")
     value = Fraction(mantissa.decode()) if mantissa not in (b"", b".") else Fraction(0)
@@ -305,6 +312,17 @@ tolerances = [
     differs("an error of 0.5 beside 1e400", b"1" + b"0" * 400 + b".5", b"1e400", 1, b"1e400",
             show(b"1" + b"0" * 400 + b".5") + b" (absolute error 0.5, relative error below 1e-308)",
             flags=ABS, note=bounds(ABS)),
+    # The common way's pairs (short plain reals, white space after them),
+    # where a value wrong in both can still look within: the whole parts
+    # apart one way and the fractions the other, and past 32 bits.
+    spaced(off("the common way: 2.5 against 1.2 within 1", b"2.5", b"1.2",
+               ["float_absolute_tolerance", "1"])),
+    spaced(ok("the common way: 2.5 against 1.6 within 1", b"2.5", b"1.6",
+              flags=["float_absolute_tolerance", "1"])),
+    spaced(off("the common way: 4294967296 against 1 within 1", b"4294967296", b"1",
+               ["float_absolute_tolerance", "1"])),
+    spaced(off("the common way: 1.5 against 1.7 within 0.1", b"1.5", b"1.7",
+               ["float_absolute_tolerance", "0.1"])),
     # Integers of any length: one apart past every digit kept.
     differs("two integers of 100002 digits one apart", b"1" + b"0" * 100000 + b"2",
             b"1" + b"0" * 100000 + b"1", 1, show(b"1" + b"0" * 100001),
@@ -654,9 +672,12 @@ def random_rows(count, seed=2027):
         j_text = decimal_text(j)
         accepted = abs(fraction_of(c_text) - j) <= bound
         name = "random real %d" % k
-        made.append(ok(name, c_text, j_text, flags=flags) if accepted
-                    else off(name, c_text, j_text, flags))
+        case = ok(name, c_text, j_text, flags=flags) if accepted else off(name, c_text, j_text, flags)
+        # Every other pair with white space after it: the common way's,
+        # which takes two short plain reals where they lie.
+        made.append(spaced(case) if k % 2 == 0 else case)
     return made
+
 
 
 def decimal_text(x):
