@@ -323,6 +323,21 @@ tolerances = [
                ["float_absolute_tolerance", "1"])),
     spaced(off("the common way: 1.5 against 1.7 within 0.1", b"1.5", b"1.7",
                ["float_absolute_tolerance", "0.1"])),
+    # Bytes next to the grammar's classes: ':' after '9' is no digit, 'd'
+    # (0x64, a bit from 'e') no exponent.
+    differs("a colon is no digit", b"1:5", b"1.5", 1, b"1.5", b"1:5 (not a number)", flags=ABS),
+    differs("d is no exponent", b"1d5", b"1e5", 1, b"1e5", b"1d5 (not a number)", flags=ABS),
+    # The common way's pairs one after another across lines: each line
+    # feed counted where the next pair starts.
+    # (Each pair apart within the bound: no run of alike bytes passes them.)
+    spaced(differs("the common way across lines: the third line's real off",
+                   b"1.0000001\n2.0000001\n3.5", b"1.0\n2.0\n3.0", 3, b"3.0",
+                   b"3.5 (" + errors_note(fraction_of(b"3.5"), fraction_of(b"3.0")) + b")",
+                   flags=ABS, note=bounds(ABS), line=3, answer_line=3)),
+    # Case-sensitive: a first word of eight letters that differ in case
+    # alone (the eight-byte compare folds only where asked).
+    differs("case-sensitive: eight letters apart in case alone", b"ABCDEFGHi", b"abcdefghi", 1,
+            b"abcdefghi", b"ABCDEFGHi", flags=["case_sensitive"]),
     # Integers of any length: one apart past every digit kept.
     differs("two integers of 100002 digits one apart", b"1" + b"0" * 100000 + b"2",
             b"1" + b"0" * 100000 + b"1", 1, show(b"1" + b"0" * 100001),
@@ -705,6 +720,30 @@ if hasattr(sys, "set_int_max_str_digits"):
     sys.set_int_max_str_digits(0)
 
 
+def gap_rows():
+    """Tokens alike in their first eight bytes, white space among them
+    (each of the six): the eight-byte compare must stop at it, so that the
+    difference after it is the fourth token's. And a preset's broken jury
+    token where the output repeats it."""
+    made = []
+    for gap in b" \t\n\v\f\r":
+        sep = bytes([gap])
+        lines = 3 if gap == 10 else 0
+        # The words preset: no run of alike bytes passed over first.
+        made.append(differs("tokens alike across %r in an eight-byte word" % sep,
+                            b"aa" + sep + b"bb" + sep + b"cc" + sep + b"XX",
+                            b"aa" + sep + b"bb" + sep + b"cc" + sep + b"YY", 4, b"YY", b"XX",
+                            program=WORDS, line=1 + lines, answer_line=1 + lines))
+    # A preset's jury token broken where the output is the same bytes:
+    # still the jury's fault (no run of alike bytes passed over unseen).
+    made.append(failed("reals preset: a jury's word the output repeats", b"1.5 abc\n", b"1.5 abc\n",
+                       b"jury's answer: token 2 (line 1) is not a real: \"abc\"", program=REALS[6]))
+    made.append(failed("yes/no preset: a jury's word the output repeats", b"YES maybe\n",
+                       b"YES maybe\n", b"jury's answer: token 2 (line 1) is not YES or NO: \"maybe\"",
+                       program=YESNO))
+    return made
+
+
 def alike_rows(count, seed=4501):
     """Reals of up to 4500 digits alike up to their last few (as long as
     the digits kept, and past them), the same point: decided on what
@@ -744,4 +783,4 @@ def alike_rows(count, seed=4501):
 randoms = random_rows(300)
 
 cases = (strings + spaces + tolerances + flag_mistakes + presets + blocks + run_rows() + randoms
-         + alike_rows(40))
+         + alike_rows(40) + gap_rows())
