@@ -704,7 +704,8 @@ bool withinTolerance() {
         bool finite;
         const double ratio = a / frame::nearestDouble(j, &finite);
         // Past the double's range: said so, not shown as inf or 0.
-        if (!std::isfinite(ratio) || (ratio == 0 && strcmp(absolute, "0") != 0)) {
+        // (A rejection's absolute error is never 0.)
+        if (!std::isfinite(ratio) || ratio == 0) {
             snprintf(errors, sizeof errors, " (absolute error %s, relative error %s)", absolute,
                      ratio == 0 ? "below 1e-308" : "above 1e+308");
             rejectToken(bounds, errors, Rejection::wrong);
