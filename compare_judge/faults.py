@@ -10,7 +10,7 @@ FAULTS = [
     ("compare: Z not folded", SOURCE,
      [("c < 'A' || c > 'Z' ? c", "c < 'A' || c >= 'Z' ? c")]),
     ("compare: a token that ends first is the same", SOURCE,
-     [("        if (inOut != inJury) same = false;\n", "")]),
+     [("        if (inOut != inJury && same) {\n            same = false;", "        if (inOut != inJury && same) {")]),
     ("compare: the same bytes passed over with a token's start", SOURCE,
      [("const AlikeRun run = alikeBytes(out.b.pos, jury.b.pos, room, afterGap,",
        "const AlikeRun run = alikeBytes(out.b.pos, jury.b.pos, room, !afterGap,")]),
