@@ -729,11 +729,15 @@ def gap_rows():
     for gap in b" \t\n\v\f\r":
         sep = bytes([gap])
         lines = 3 if gap == 10 else 0
-        # The words preset: no run of alike bytes passed over first.
+        # Alike but in letter case: no run of alike bytes passes them first.
         made.append(differs("tokens alike across %r in an eight-byte word" % sep,
-                            b"aa" + sep + b"bb" + sep + b"cc" + sep + b"XX",
+                            b"AA" + sep + b"BB" + sep + b"CC" + sep + b"XX",
                             b"aa" + sep + b"bb" + sep + b"cc" + sep + b"YY", 4, b"YY", b"XX",
-                            program=WORDS, line=1 + lines, answer_line=1 + lines))
+                            line=1 + lines, answer_line=1 + lines))
+    # White space in the upper half of the word alone, its letters alike
+    # there: the test of every byte of the eight, not of the first four.
+    made.append(differs("tokens alike across a space in an eight-byte word's upper half",
+                        b"AAAAa bb XX", b"aaaaa bb YY", 3, b"YY", b"XX"))
     # A preset's jury token broken where the output is the same bytes:
     # still the jury's fault (no run of alike bytes passed over unseen).
     made.append(failed("reals preset: a jury's word the output repeats", b"1.5 abc\n", b"1.5 abc\n",
