@@ -738,6 +738,11 @@ def gap_rows():
     # there: the test of every byte of the eight, not of the first four.
     made.append(differs("tokens alike across a space in an eight-byte word's upper half",
                         b"AAAAa bb XX", b"aaaaa bb YY", 3, b"YY", b"XX"))
+    # Tokens alike but in case to both files' end, seven bytes past an
+    # eight-byte word: the compare steps no further than the bytes there.
+    made.append(ok("tokens alike but in case to both ends, 7 bytes", b"ABCDEFG", b"abcdefg"))
+    made.append(ok("tokens alike but in case to both ends, 15 bytes", b"ABCDEFGHIJKLMNO",
+                   b"abcdefghijklmno"))
     # A preset's jury token broken where the output is the same bytes:
     # still the jury's fault (no run of alike bytes passed over unseen).
     made.append(failed("reals preset: a jury's word the output repeats", b"1.5 abc\n", b"1.5 abc\n",
