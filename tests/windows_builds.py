@@ -7,10 +7,12 @@ The interfaces are those of BUILD's list (interfaces.txt) that are built
 for Windows: build-windows-ARCH for native, build-windows-ARCH-NAME for
 the others.
 Each build has a wine prefix of its own (BUILD/wine, as its tests set it),
-so that each has its own wineserver. Ends with
+so that each has its own wineserver: made once for all and copied, its
+1.3 GiB of system files hard links, and removed after the suite. Ends with
 "N passed, N failed" over the builds' suites; exits 1 on any failure."""
 import concurrent.futures
 import os
+import threading
 import shutil
 import subprocess
 import sys
@@ -34,7 +36,38 @@ def run(command, **kw):
     return subprocess.run(command, capture_output=True, text=True, **kw)
 
 
-def build(entry, jobs):
+def make_template(folder, made):
+    """A fresh prefix, its server gone once it is written (wine makes one in
+    about 10 s, 1.3 GiB of it copies of its system files)."""
+    try:
+        shutil.rmtree(folder, ignore_errors=True)
+        env = dict(os.environ, WINEPREFIX=folder, WINEDEBUG="-all")
+        quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL)
+        subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
+        subprocess.run(["wineserver", "-w"], **quiet)
+    finally:
+        made.set()
+
+
+def copy_prefix(template, folder):
+    """The template's system files as hard links: no run writes them (the
+    registry files, which the server rewrites in place, and the rest of the
+    prefix's top are copies). Four builds at once then hold one prefix's
+    disk, not four (a full disk failed a run's tables)."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.mkdir(folder)
+    for name in os.listdir(template):
+        source, target = os.path.join(template, name), os.path.join(folder, name)
+        if name == "drive_c":
+            shutil.copytree(source, target, symlinks=True, copy_function=os.link)
+        elif os.path.isdir(source) and not os.path.islink(source):
+            shutil.copytree(source, target, symlinks=True)
+        else:
+            shutil.copy2(source, target, follow_symlinks=False)
+
+
+def build(entry, jobs, template, made):
     folder, arch, interface = entry
     done = run(["cmake", "-S", ".", "-B", folder, "-DCMAKE_RULE_MESSAGES=OFF",
                 "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-%s.cmake" % arch,
@@ -53,10 +86,14 @@ def build(entry, jobs):
     # (Its output to /dev/null: the server lives on, and would hold a pipe.)
     quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                  stderr=subprocess.DEVNULL)
+    made.wait()
+    copy_prefix(template, env["WINEPREFIX"])
     subprocess.run(["wine", "cmd", "/c", "exit"], **quiet)
     subprocess.run(["wineserver", "-p"], **quiet)
     suite = run(["ctest", "--output-on-failure", "-j", str(jobs)], cwd=folder, env=env)
     run(["wineserver", "-k"], env=env)
+    run(["wineserver", "-w"], env=env)
+    shutil.rmtree(env["WINEPREFIX"], ignore_errors=True)
     if suite.returncode != 0:
         return entry, suite.stdout[-6000:]
     return entry, None
@@ -74,8 +111,13 @@ def main():
               % ", ".join(missing))
         sys.exit(1)
     failed = 0
+    template = os.path.abspath(os.path.join(sys.argv[1], "wine-template"))
+    made = threading.Event()
+    maker = threading.Thread(target=make_template, args=(template, made))
+    maker.start()
     with concurrent.futures.ThreadPoolExecutor(len(listed)) as pool:
-        for (folder, arch, interface), problem in pool.map(lambda e: build(e, jobs), listed):
+        for (folder, arch, interface), problem in pool.map(
+                lambda e: build(e, jobs, template, made), listed):
             if problem is None:
                 print("%s (%s, %s): the whole suite passed under wine%s"
                       % (folder, arch, interface,
@@ -84,6 +126,8 @@ def main():
             else:
                 failed += 1
                 print("FAIL %s (%s, %s)\n%s" % (folder, arch, interface, problem))
+    maker.join()
+    shutil.rmtree(template, ignore_errors=True)
     print("no twins table on Windows: its programs take the scalar kernels alone")
     print("%d passed, %d failed" % (len(listed) - failed, failed))
     sys.exit(1 if failed else 0)
