@@ -201,6 +201,9 @@ struct Avx2 : windows::EachPlace {
         }
         windows::decodeRuns(runs, i, numbers);
     }
+    AVX2 static void longMagnitudes(windows::LongRuns& runs, uint64_t* magnitudes) {
+        windows::decodedMagnitudes<Avx2>(runs, magnitudes);
+    }
 };
 
 AVX2 void boolRunAvx2(const unsigned char* p, const unsigned char* end, size_t wanted,

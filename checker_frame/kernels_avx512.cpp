@@ -210,6 +210,54 @@ struct Avx512 {
         }
         windows::decodeRuns(runs, i, numbers);
     }
+    // The 64-bit numbers' magnitudes, four at a time: each number's digits
+    // right-aligned in 32 bytes by a masked load that ends at its last
+    // digit (the bytes before its first are masked off, never read, and
+    // stand as '0's), two numbers a vector; decoded as decode does, to four
+    // groups of eight digits, g0 (0: at most nineteen digits) to g3; then
+    // g0 * 10^8 + g1 and g2 * 10^8 + g3 (the high three digits and the low
+    // sixteen) put together as high * 10^16 + low. No bytes past a number
+    // read, none wasted on digits not there.
+    AVX512 static __m256i rightAligned(const windows::LongRuns& runs, int i) {
+        const uint32_t last = runs.last[i];
+        const int count = static_cast<int>(last - runs.at[i]) + 1;
+        const uintptr_t from = reinterpret_cast<uintptr_t>(runs.base) + last - 31;
+        return _mm256_mask_loadu_epi8(_mm256_set1_epi8('0'), ~0u << (32 - count),
+                                      reinterpret_cast<const void*>(from));
+    }
+    AVX512 static __m512i halves(__m256i a, __m256i b) {
+        const __m512i tens = _mm512_set1_epi16(0x010a);          // 10, 1 byte pairs
+        const __m512i hundreds = _mm512_set1_epi32(0x00010064);  // 100, 1 word pairs
+        __m512i d = _mm512_sub_epi8(_mm512_mask_broadcast_i64x4(_mm512_maskz_broadcast_i64x4(0x0f, a), 0xf0, b),
+                                    _mm512_set1_epi8('0'));
+        d = _mm512_madd_epi16(_mm512_maddubs_epi16(d, tens), hundreds);
+        // (The zero-masked forms: GCC's unmasked ones start from an undefined
+        // value, which its warnings take for an uninitialized one.)
+        d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(10000)),
+                             _mm512_maskz_srli_epi64(0xff, d, 32));
+        return _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(100000000)),
+                                _mm512_bsrli_epi128(d, 8));
+    }
+    AVX512 static void longMagnitudes(const windows::LongRuns& runs, uint64_t* magnitudes) {
+        constexpr uint64_t e16 = 10000000000000000ULL;
+        const __m256i e16Low = _mm256_set1_epi64x(static_cast<long long>(e16 & 0xffffffff));
+        const __m256i e16High = _mm256_set1_epi64x(static_cast<long long>(e16 >> 32));
+        // Each number's high and low part, lanes 0 and 2 of its half.
+        const __m512i picked = _mm512_set_epi64(14, 10, 6, 2, 12, 8, 4, 0);
+        const int last = runs.count - 1;
+        for (int i = 0; i < runs.count; i += 4) {
+            const auto at = [&](int k) { return i + k < last ? i + k : last; };
+            const __m512i both =
+                _mm512_permutex2var_epi64(halves(rightAligned(runs, i), rightAligned(runs, at(1))),
+                                          picked,
+                                          halves(rightAligned(runs, at(2)), rightAligned(runs, at(3))));
+            const __m256i high = _mm512_maskz_extracti64x4_epi64(0x0f, both, 0),
+                          low = _mm512_maskz_extracti64x4_epi64(0x0f, both, 1);
+            const __m256i scaled = _mm256_add_epi64(
+                _mm256_mul_epu32(high, e16Low), _mm256_slli_epi64(_mm256_mul_epu32(high, e16High), 32));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(magnitudes + i), _mm256_add_epi64(low, scaled));
+        }
+    }
 };
 
 AVX512 void boolRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,

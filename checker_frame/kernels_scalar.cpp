@@ -86,6 +86,9 @@ struct Scalar : windows::EachPlace {
     static void decode(const windows::Runs& runs, int* numbers) {
         windows::decodeRuns(runs, 0, numbers);
     }
+    static void longMagnitudes(windows::LongRuns& runs, uint64_t* magnitudes) {
+        windows::decodedMagnitudes<Scalar>(runs, magnitudes);
+    }
 };
 
 void boolRunScalar(const unsigned char* p, const unsigned char* end, size_t wanted,

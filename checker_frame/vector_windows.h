@@ -393,10 +393,37 @@ WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long f
     }
 }
 
+// The magnitudes of longWindow's numbers (runs.at[i] to runs.last[i], one
+// to nineteen digits), into magnitudes (room for count rounded up to a
+// multiple of 8): each decoded eight digits at a time from its start and 8
+// and 16 bytes on (end is followed by 24 readable bytes), put together in
+// 64 bits. The way of the scalar twins and the AVX2 kernels.
+template <class K>
+WINDOW_INLINE void decodedMagnitudes(LongRuns& runs, uint64_t* magnitudes) {
+    // 10^1 to 10^8: what the first digits' runs are scaled by (by 10^(count - 8),
+    // then by 10^(count - 16)).
+    static constexpr uint64_t scale[8] = {10, 100, 1000, 10000, 100000, 1000000, 10000000,
+                                          100000000};
+    int high[Runs::room], middle[Runs::room], low[Runs::room];  // one per number decoded
+    K::decode(runs, high);
+    runs.base += 8;
+    K::decode(runs, middle);
+    runs.base += 8;
+    K::decode(runs, low);
+    runs.base -= 16;
+    for (int i = 0; i < runs.count; ++i) {
+        const int count = static_cast<int>(runs.last[i] - runs.at[i]) + 1;
+        const uint64_t a = static_cast<uint64_t>(high[i]), b = static_cast<uint64_t>(middle[i]),
+                       c = static_cast<uint64_t>(low[i]);
+        magnitudes[i] = count <= 8    ? a
+                        : count <= 16 ? a * scale[count - 9] + b
+                                      : (a * 100000000 + b) * scale[count - 17] + c;
+    }
+}
+
 // The numbers of longWindow's windows from p on while 64 bytes are left
-// before end (which is followed by 24 readable bytes: each number's
-// digits are decoded eight at a time, from its start and 8 and 16 bytes
-// on), up to wanted (at most intRunRoom); in strict, the first outside
+// before end (which is followed by 24 readable bytes: K::longMagnitudes
+// may read so far past a number's end), up to wanted (at most intRunRoom); in strict, the first outside
 // [lo, hi] ends them before it. Their count, the bytes up to the last
 // one's separator (in strict) or its last digit, and the line feeds
 // before each and in all.
@@ -404,10 +431,6 @@ template <class K, bool strict>
 WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, size_t wanted,
                            long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,
                            size_t* taken, size_t* consumed, long long* feeds) {
-    // 10^1 to 10^8: what the first digits' runs are scaled by (by 10^(count - 8),
-    // then by 10^(count - 16)).
-    static constexpr uint64_t scale[8] = {10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                          100000000};
     LongRuns runs;
     runs.base = p;
     runs.count = 0;
@@ -422,26 +445,18 @@ WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, siz
         q += used;
         allFeeds += windowFeeds;
     }
-    int high[Runs::room], middle[Runs::room], low[Runs::room];  // one per number decoded
-    K::decode(runs, high);
-    runs.base += 8;
-    K::decode(runs, middle);
-    runs.base += 8;
-    K::decode(runs, low);
-    runs.base -= 16;
+    uint64_t magnitudes[Runs::room + 7];
+    K::longMagnitudes(runs, magnitudes);
     const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
     size_t upTo = 0;  // after the last number's last digit
     for (int i = 0; i < runs.count; ++i) {
         // A sign is the byte before the digits (the first window's first
-        // byte has none before it: the reader stands there).
-        const bool negative = runs.at[i] > 0 && runs.base[runs.at[i] - 1] == '-';
-        const int count = static_cast<int>(runs.last[i] - runs.at[i]) + 1;
-        const uint64_t a = static_cast<uint64_t>(high[i]), b = static_cast<uint64_t>(middle[i]),
-                       c = static_cast<uint64_t>(low[i]);
-        const uint64_t magnitude = count <= 8    ? a
-                                   : count <= 16 ? a * scale[count - 9] + b
-                                                 : (a * 100000000 + b) * scale[count - 17] + c;
-        const uint64_t value = negative ? 0 - magnitude : magnitude;
+        // byte has none before it: the reader stands there, on a digit).
+        // No branch: the signs of random numbers can't be foretold.
+        const uint32_t at = runs.at[i];
+        const uint64_t negative = runs.base[at - (at > 0)] == '-';
+        const uint64_t magnitude = magnitudes[i];
+        const uint64_t value = (magnitude ^ (0 - negative)) + negative;
         const bool fits = magnitude <= 9223372036854775807ULL + negative;
         if (!fits || (strict && value - static_cast<uint64_t>(lo) > range)) {
             // The contestant's from its sign on, the general way's; a
