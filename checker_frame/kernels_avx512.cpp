@@ -8,6 +8,7 @@
 // VPOPCNTDQ, with BMI1 and POPCNT (Ice Lake and Zen 4 on).
 #include <immintrin.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "kernels.h"
@@ -239,14 +240,14 @@ struct Avx512 {
                                 _mm512_bsrli_epi128(d, 8));
     }
     AVX512 static void longMagnitudes(const windows::LongRuns& runs, uint64_t* magnitudes) {
-        constexpr uint64_t e16 = 10000000000000000ULL;
-        const __m256i e16Low = _mm256_set1_epi64x(static_cast<long long>(e16 & 0xffffffff));
-        const __m256i e16High = _mm256_set1_epi64x(static_cast<long long>(e16 >> 32));
+        // 10^16 = 0x2386f26fc10000: its high and low 32 bits, each factor of
+        // a 32-bit product.
+        const __m256i e16Low = _mm256_set1_epi64x(0x6fc10000), e16High = _mm256_set1_epi64x(0x2386f2);
         // Each number's high and low part, lanes 0 and 2 of its half.
         const __m512i picked = _mm512_set_epi64(14, 10, 6, 2, 12, 8, 4, 0);
         const int last = runs.count - 1;
         for (int i = 0; i < runs.count; i += 4) {
-            const auto at = [&](int k) { return i + k < last ? i + k : last; };
+            const auto at = [&](int k) { return std::min(i + k, last); };
             const __m512i both =
                 _mm512_permutex2var_epi64(halves(rightAligned(runs, i), rightAligned(runs, at(1))),
                                           picked,

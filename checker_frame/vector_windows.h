@@ -394,8 +394,7 @@ WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long f
 }
 
 // The magnitudes of longWindow's numbers (runs.at[i] to runs.last[i], one
-// to nineteen digits), into magnitudes (room for count rounded up to a
-// multiple of 8): each decoded eight digits at a time from its start and 8
+// to nineteen digits), into magnitudes: each decoded eight digits at a time from its start and 8
 // and 16 bytes on (end is followed by 24 readable bytes), put together in
 // 64 bits. The way of the scalar twins and the AVX2 kernels.
 template <class K>
@@ -445,7 +444,8 @@ WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, siz
         q += used;
         allFeeds += windowFeeds;
     }
-    uint64_t magnitudes[Runs::room + 7];
+    static_assert(Runs::room % 4 == 0, "the AVX-512 kernels' magnitudes come four at a time");
+    uint64_t magnitudes[Runs::room];
     K::longMagnitudes(runs, magnitudes);
     const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
     size_t upTo = 0;  // after the last number's last digit

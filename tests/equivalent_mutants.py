@@ -5,6 +5,13 @@ changes only where no table can go (a count of 2^31 tokens, say); each
 reason says where. A listed mutant that is no longer generated (its line
 changed) fails the check, so that the list is reviewed again."""
 EQUIVALENT = [
+    ('checker_frame/kernels_avx512.cpp', '__m512i d = _mm512_sub_epi8(_mm512_mask_broadcast_i64x4(_mm512_maskz_broadcast_i64x4(0x0f, a), 0xf0, b),', 95, '0xf1',
+     "lane 0 holds the first eight of the 32 bytes of the first number's image, '0's (at most nineteen digits, right-aligned): the second's first eight are '0's too"),
+    ('checker_frame/kernels_avx512.cpp', 'd = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(10000)),', 44, '0xfe',
+     "lane 0 is the first number's image's first eight bytes, '0's (at most nineteen digits): its product is 0 either way"),
+    ('checker_frame/kernels_avx512.cpp', 'return _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(100000000)),', 47, '0xfe',
+     "lane 0 is the first number's top group of eight digits, 0 (at most nineteen digits): its product is 0 either way"),
+]
     ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '1',
      "a trusted file's run keeps no line feeds: longNumberRun drops the count"),
     ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '(-1)',
