@@ -11,7 +11,6 @@ EQUIVALENT = [
      "lane 0 is the first number's image's first eight bytes, '0's (at most nineteen digits): its product is 0 either way"),
     ('checker_frame/kernels_avx512.cpp', 'return _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(100000000)),', 47, '0xfe',
      "lane 0 is the first number's top group of eight digits, 0 (at most nineteen digits): its product is 0 either way"),
-]
     ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '1',
      "a trusted file's run keeps no line feeds: longNumberRun drops the count"),
     ('checker_frame/vector_windows.h', '*feeds = strict ? runs.feeds[i] : 0;', 34, '(-1)',
