@@ -184,6 +184,9 @@ strings = [
             b"pz", b"pq"),
     differs("a [ is no capital", b"ABCDEFG[IJKLMNOPQRSTU", b"abcdefg{ijklmnopqrstu", 1,
             b"abcdefg{ijklmnopqrstu", b"ABCDEFG[IJKLMNOPQRSTU"),
+    # Capitals a bit 0x10 apart (A and Q): folded, they still differ.
+    differs("capitals 0x10 apart within eight bytes", b"ABCDEFGHIJ", b"QRSTUVWXIJ", 1,
+            b"QRSTUVWXIJ", b"ABCDEFGHIJ"),
     differs("a byte above ASCII does not fold", b"\xc3\xa9", b"\xc3\x89", 1, b"\\xc3\\x89",
             b"\\xc3\\xa9"),
     differs("case_sensitive", b"a B", b"a b", 2, b"b", b"B", flags=["case_sensitive"]),
@@ -197,6 +200,9 @@ strings = [
     differs("the second line's token", b"x\ny z", b"x\ny\nw", 3, b"w", b"z", line=2,
             answer_line=3),
     differs("a quote and a backslash escaped", b'a"\\', b"a", 1, b"a", b"a\\x22\\x5c"),
+    # Every byte escaped: four characters each, 64 of them, then the length.
+    differs("a long token of bytes escaped, shown cut", b"\x01" * 100, b"a", 1, b"a",
+            b"\\x01" * 64 + b"... (100 bytes)"),
     differs("a long token shown cut", b"x" * 100, b"x" * 99 + b"y", 1,
             show(b"x" * 99 + b"y"), show(b"x" * 100)),
     missing("output ends a token early", b"1 2", b"1 2 3", 1, 2, b"3"),
@@ -232,6 +238,12 @@ spaces = [
     space("the difference past 16 bytes", b"a" + b" " * 20 + b"\tb", b"a" + b" " * 21 + b"b", 1,
           1, b" " * 15 + b" ...", b" " * 15 + b"\\x09..."),
     ok("space_change_sensitive and case folded", b"A b", b"a B", flags=S),
+    # The common way's pairs of reals: their white space still compared.
+    rejected("space_change_sensitive between reals", b"1.5 2.5 3.5", b"1.5 2.5\n3.5", 1, 2,
+             b'white space "\\x0a..." (line 1%s)' % ANSWER, b'white space " ..."', "malformed",
+             flags=S + ABS),
+    ok("space_change_sensitive between reals within", b"1.5000001 2.5\n3.5", b"1.5 2.5\n3.5",
+       flags=S + ABS),
 ]
 
 # ---- tolerances -------------------------------------------------------
@@ -325,6 +337,23 @@ tolerances = [
                ["float_absolute_tolerance", "0.1"])),
     # Bytes next to the grammar's classes: ':' after '9' is no digit, 'd'
     # (0x64, a bit from 'e') no exponent.
+    # Signs the common way must keep, on either side, and a token with no
+    # point (its fraction nothing, not one unit).
+    spaced(off("the common way: 1.5 against -1.5 within 1", b"1.5", b"-1.5",
+               ["float_absolute_tolerance", "1"])),
+    spaced(off("the common way: -1.5 against 1.5 within 1", b"-1.5", b"1.5",
+               ["float_absolute_tolerance", "1"])),
+    spaced(off("the common way: 5 against 5.9 within 0.5", b"5", b"5.9",
+               ["float_absolute_tolerance", "0.5"])),
+    spaced(off("the common way: 5.9 against 5 within 0.5", b"5.9", b"5",
+               ["float_absolute_tolerance", "0.5"])),
+    # A jury's zero written with an exponent: its point is no digit's.
+    off("1 against 0e5", b"1", b"0e5", ABS),
+    # Pairs two spaces apart (not the common way's one), none the same
+    # bytes: the alike run missed again and again, looked for less often.
+    ok("100 reals within, none alike, two spaces apart", b"1.0000001  " * 100, b"1  " * 100,
+       flags=ABS),
+    ok("a capital E after a fraction", b"1500.0000005 1.5E3", b"1.5E3 1500", flags=ABS),
     differs("a colon is no digit", b"1:5", b"1.5", 1, b"1.5", b"1:5 (not a number)", flags=ABS),
     differs("d is no exponent", b"1d5", b"1e5", 1, b"1e5", b"1d5 (not a number)", flags=ABS),
     # The common way's pairs one after another across lines: each line
@@ -442,6 +471,8 @@ flag_mistakes = [
            flags=ABS + ["float_absolute_tolerance", "1e-3"]),
     failed("float_tolerance beside an absolute one", b"1", b"1",
            b"flags: float_tolerance beside float_absolute_tolerance", flags=ABS + BOTH),
+    failed("a relative one given twice beside an absolute one", b"1", b"1",
+           b"flags: float_relative_tolerance given twice", flags=ABS + REL + REL),
     failed("a relative one beside float_tolerance", b"1", b"1",
            b"flags: float_relative_tolerance beside float_tolerance", flags=BOTH + REL),
     failed("a tolerance of too many digits", b"1", b"1",
@@ -533,6 +564,13 @@ for shift_out in (-1, 0, 1):
                               1, b"abcdef", b"abcdeg", answer_line=BLOCK - 2 + shift_answer))
         blocks.append(ok("a real across the blocks' ends (%+d, %+d)" % (shift_out, shift_answer),
                          pad_o + b"1.0000005", pad_a + b"1", flags=ABS))
+# The jury's answer ends early in its last block; the bytes after its NUL
+# are left from its block before. An output that goes on as those bytes do
+# still ends the alike run at the jury's end: the room is the shorter
+# block's.
+STALE = b"a " * ((BLOCK + 100) // 2)
+blocks.append(extra("an output going on as the jury's last block's stale bytes",
+                    STALE + b"\x00" + STALE[101:301], STALE, 1, len(STALE) // 2 + 1, b"\\x00"))
 blocks += [
     space("space_change_sensitive across the blocks' end", b" " * BLOCK + b"a", b" " * (BLOCK - 1)
           + b"\ta", 1, 0, b" " * 15 + b"\\x09...", b" " * 15 + b" ..."),
