@@ -177,6 +177,14 @@ strings = [
     ok("form feed and vertical tab separate tokens", b"a\x0cb\x0bc", b"a b c"),
     ok("letters folded, A-Z only", b"Hello WORLD", b"hELLO world"),
     ok("Z folded too", b"Zebra ZZ", b"zEBRA zz"),
+    # A long token apart in case at its start only: the rest passed over by
+    # the vector unit from its 256th byte, a difference at its end found.
+    ok("a long token, its first letter in another case", b"A" + b"b" * 5000, b"a" + b"b" * 5000),
+    differs("a long token, its first letter in another case, its last apart",
+            b"A" + b"b" * 4999 + b"c", b"a" + b"b" * 5000, 1, show(b"a" + b"b" * 5000),
+            show(b"A" + b"b" * 4999 + b"c")),
+    ok("letters alike but in case, 24 bytes, the first token of both",
+       b"ABCDEFGHIJKLMNOPQRSTUVWX", b"abcdefghijklmnopqrstuvwx"),
     # Eight bytes at once where tokens are alike but for the letters' case:
     # a CR ends the token there too, and [ is no letter to fold.
     differs("a CR within eight bytes alike ends the token",
@@ -235,6 +243,8 @@ spaces = [
     space("white space before the first token", b" a", b"a", 1, 0, b"", b" ..."),
     space("CR LF against LF", b"a\r\nb", b"a\nb", 1, 1, b"\\x0a...", b"\\x0d..."),
     space("a tab for a space", b"a\tb", b"a b", 1, 1, b" ...", b"\\x09..."),
+    space("the difference at the 15th byte", b"a" + b" " * 14 + b"\tb", b"a" + b" " * 15 + b"b",
+          1, 1, b" " * 15 + b"...", b" " * 14 + b"\\x09..."),
     space("the difference past 16 bytes", b"a" + b" " * 20 + b"\tb", b"a" + b" " * 21 + b"b", 1,
           1, b" " * 15 + b" ...", b" " * 15 + b"\\x09..."),
     ok("space_change_sensitive and case folded", b"A b", b"a B", flags=S),
@@ -347,6 +357,16 @@ tolerances = [
                ["float_absolute_tolerance", "0.5"])),
     spaced(off("the common way: 5.9 against 5 within 0.5", b"5.9", b"5",
                ["float_absolute_tolerance", "0.5"])),
+    # Large reals apart by the bound exactly, whose doubles are apart by
+    # more: the double's rounding is no sure answer.
+    ok("10000000.000001 against 10000000 at absolute 1e-6", b"10000000.000001", b"10000000",
+       flags=ABS),
+    # A letter after a fraction or a sign is no exponent, no point.
+    differs("a letter after a fraction", b"1.5x5", b"150000", 1, b"150000", b"1.5x5 (not a number)",
+            flags=ABS),
+    differs("a letter after a sign", b"-x5", b"-0.5", 1, b"-0.5", b"-x5 (not a number)", flags=ABS),
+    # The bounds' note whole beside a rejection, however long the bounds.
+    off("a rejection beside bounds of 100 digits", b"2", b"1", ["float_tolerance", "0." + "1" * 100]),
     # A jury's zero written with an exponent: its point is no digit's.
     off("1 against 0e5", b"1", b"0e5", ABS),
     # Pairs two spaces apart (not the common way's one), none the same
