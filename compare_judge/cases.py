@@ -195,6 +195,8 @@ strings = [
     # Capitals a bit 0x10 apart (A and Q): folded, they still differ.
     differs("capitals 0x10 apart within eight bytes", b"ABCDEFGHIJ", b"QRSTUVWXIJ", 1,
             b"QRSTUVWXIJ", b"ABCDEFGHIJ"),
+    differs("a byte below A does not fold", b"x\x01", b"x!", 1, b"x!", b"x\\x01"),
+    differs("DEL is shown escaped", b"a\x7f", b"a", 1, b"a", b"a\\x7f"),
     differs("a byte above ASCII does not fold", b"\xc3\xa9", b"\xc3\x89", 1, b"\\xc3\\x89",
             b"\\xc3\\xa9"),
     differs("case_sensitive", b"a B", b"a b", 2, b"b", b"B", flags=["case_sensitive"]),
@@ -591,6 +593,8 @@ for shift_out in (-1, 0, 1):
 STALE = b"a " * ((BLOCK + 100) // 2)
 blocks.append(extra("an output going on as the jury's last block's stale bytes",
                     STALE + b"\x00" + STALE[101:301], STALE, 1, len(STALE) // 2 + 1, b"\\x00"))
+blocks.append(missing("the jury's answer going on as the output's last block's stale bytes",
+                      STALE, STALE + b"\x00" + STALE[101:301], 1, len(STALE) // 2, b"\\x00"))
 blocks += [
     space("space_change_sensitive across the blocks' end", b" " * BLOCK + b"a", b" " * (BLOCK - 1)
           + b"\ta", 1, 0, b" " * 15 + b"\\x09...", b" " * 15 + b" ..."),
