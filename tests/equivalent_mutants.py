@@ -1476,7 +1476,7 @@ EQUIVALENT = [
 
 OUT_OF_REACH = [
     ('compare_judge/compare_judge.cpp', 'memcpy(&b, j + i, 8);', 18, '9',
-     "a ninth byte copied past b, a local the compiler keeps in a register: the store is never made, so no sanitizer sees it, and the compare is of b's eight bytes as before"),
+     "a ninth byte copied past b, an 8-byte local: undefined, but no build here makes it a store a row or a sanitizer sees (the sanitizer build let it through), and the compare is of b's eight bytes as before"),
     ('interfaces/platform.cpp', 'if (fd < 0) return false;', 9, '1',
      "only where a program started with standard input closed writes a verdict file (testlib's RESULT_FILE): openat could then return 0; every table's call has standard input open"),
     ('interfaces/platform.cpp', 'if (fd < 0) return false;', 7, '<=',
