@@ -213,6 +213,10 @@ strings = [
     # Every byte escaped: four characters each, 64 of them, then the length.
     differs("a long token of bytes escaped, shown cut", b"\x01" * 100, b"a", 1, b"a",
             b"\\x01" * 64 + b"... (100 bytes)"),
+    missing("a jury's long token of bytes escaped, missing", b"", b"\x01" * 100, 1, 0,
+            b"\\x01" * 64 + b"... (100 bytes)"),
+    missing("the same on the jury's line 1000001", b"", b"\n" * 1000000 + b"\x01" * 100, 1, 0,
+            b"\\x01" * 64 + b"... (100 bytes)", answer_line=1000001),
     differs("a long token shown cut", b"x" * 100, b"x" * 99 + b"y", 1,
             show(b"x" * 99 + b"y"), show(b"x" * 100)),
     missing("output ends a token early", b"1 2", b"1 2 3", 1, 2, b"3"),
@@ -298,6 +302,15 @@ tolerances = [
             flags=ABS),
     differs("nan is not a number", b"nan", b"0", 1, b"0", b"nan (not a number)", flags=ABS),
     differs("a lone point is not a number", b".", b"0", 1, b"0", b". (not a number)", flags=ABS),
+    # The same with white space after: the common way's, which takes no
+    # real of no digits.
+    spaced(differs("a lone point, then white space", b".", b"0", 1, b"0", b". (not a number)",
+                   flags=ABS)),
+    # The common way's pairs reaching a jury's word: compared as strings.
+    spaced(differs("the common way: a jury's word after a real", b"1.5000001 1.5", b"1.5 x", 2, b"x",
+                   b"1.5", flags=ABS)),
+    spaced(differs("a sign alone, then white space", b"-", b"0", 1, b"0", b"- (not a number)",
+                   flags=ABS)),
     ok("a jury's word is compared as a string", b"Yes 1.0000005", b"YES 1", flags=ABS),
     differs("a jury's word: a number is no match", b"1", b"one", 1, b"one", b"1", flags=ABS),
     ok("a jury's nan is a string", b"NaN", b"nan", flags=ABS),

@@ -309,12 +309,12 @@ void checkRestOfJury();
 
 // ---- flags -----------------------------------------------------------
 
-// A flag's word or value as a message shows it (slot 0 or 1: two at once).
-const char* escaped(const char* text, int slot) {
-    static char shown[2][shownText];
+// A flag's word or value as a message shows it (one a message).
+const char* escaped(const char* text) {
+    static char shown[shownText];
     showBytes(reinterpret_cast<const unsigned char*>(text), static_cast<long long>(strlen(text)),
-              shownBytes, shown[slot]);
-    return shown[slot];
+              shownBytes, shown);
+    return shown;
 }
 
 // A tolerance's value: a number in the float grammar, not negative, of at
@@ -327,11 +327,11 @@ void readTolerance(const char* flag, const char* value, DecimalDigits& digits, d
     const size_t n = strlen(value);
     scan.feed(reinterpret_cast<const unsigned char*>(value), n);
     scan.finish();
-    if (n == 0 || !scan.real()) judgeError("flags: %s: \"%s\" is not a number", flag, escaped(value, 0));
+    if (n == 0 || !scan.real()) judgeError("flags: %s: \"%s\" is not a number", flag, escaped(value));
     if (scan.digits.negative && scan.digits.count > 0)
-        judgeError("flags: %s: \"%s\" is negative", flag, escaped(value, 0));
+        judgeError("flags: %s: \"%s\" is negative", flag, escaped(value));
     if (scan.digits.sticky) judgeError("flags: %s: \"%s\" has more than %d significant digits", flag,
-                   escaped(value, 0), frame::boundDigits);
+                   escaped(value), frame::boundDigits);
     digits = scan.digits;
     digits.negative = false;
     bool finite;
@@ -386,7 +386,7 @@ int takeFlag(char* const* words, int count, int at, bool fixed) {
     } else if (fixed && strcmp(w, "yesno") == 0) {
         settings.kind = TokenKind::yesno;
     } else {
-        judgeError("flags: unknown flag \"%s\"", escaped(w, 0));
+        judgeError("flags: unknown flag \"%s\"", escaped(w));
     }
     if (fixed) settings.preset = true;
     return 1;
