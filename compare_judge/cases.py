@@ -262,6 +262,14 @@ spaces = [
        flags=S + ABS),
 ]
 
+# The common way's pairs (short plain reals, white space after them) off
+# the bound, where a value wrong in both can still look within: the whole
+# parts apart one way and the fractions the other, past 32 bits, signs on
+# either side, a token with no point (its fraction nothing, not one unit).
+COMMON_WAY_OFF = [("2.5", "1.2", "1"), ("4294967296", "1", "1"), ("1.5", "1.7", "0.1"),
+                  ("1.5", "-1.5", "1"), ("-1.5", "1.5", "1"), ("5", "5.9", "0.5"),
+                  ("5.9", "5", "0.5")]
+
 # ---- tolerances -------------------------------------------------------
 tolerances = [
     # The issue's own boundaries, each on both sides.
@@ -349,29 +357,15 @@ tolerances = [
     differs("an error of 0.5 beside 1e400", b"1" + b"0" * 400 + b".5", b"1e400", 1, b"1e400",
             show(b"1" + b"0" * 400 + b".5") + b" (absolute error 0.5, relative error below 1e-308)",
             flags=ABS, note=bounds(ABS)),
-    # The common way's pairs (short plain reals, white space after them),
-    # where a value wrong in both can still look within: the whole parts
-    # apart one way and the fractions the other, and past 32 bits.
-    spaced(off("the common way: 2.5 against 1.2 within 1", b"2.5", b"1.2",
-               ["float_absolute_tolerance", "1"])),
+    # The common way's pairs: within, and off (COMMON_WAY_OFF).
     spaced(ok("the common way: 2.5 against 1.6 within 1", b"2.5", b"1.6",
               flags=["float_absolute_tolerance", "1"])),
-    spaced(off("the common way: 4294967296 against 1 within 1", b"4294967296", b"1",
-               ["float_absolute_tolerance", "1"])),
-    spaced(off("the common way: 1.5 against 1.7 within 0.1", b"1.5", b"1.7",
-               ["float_absolute_tolerance", "0.1"])),
+    *[spaced(off("the common way: %s against %s within %s" % (c, j, bound), c.encode(), j.encode(),
+                 ["float_absolute_tolerance", bound])) for c, j, bound in COMMON_WAY_OFF],
     # Bytes next to the grammar's classes: ':' after '9' is no digit, 'd'
     # (0x64, a bit from 'e') no exponent.
-    # Signs the common way must keep, on either side, and a token with no
-    # point (its fraction nothing, not one unit).
-    spaced(off("the common way: 1.5 against -1.5 within 1", b"1.5", b"-1.5",
-               ["float_absolute_tolerance", "1"])),
-    spaced(off("the common way: -1.5 against 1.5 within 1", b"-1.5", b"1.5",
-               ["float_absolute_tolerance", "1"])),
-    spaced(off("the common way: 5 against 5.9 within 0.5", b"5", b"5.9",
-               ["float_absolute_tolerance", "0.5"])),
-    spaced(off("the common way: 5.9 against 5 within 0.5", b"5.9", b"5",
-               ["float_absolute_tolerance", "0.5"])),
+    differs("a colon is no digit", b"1:5", b"1.5", 1, b"1.5", b"1:5 (not a number)", flags=ABS),
+    differs("d is no exponent", b"1d5", b"1e5", 1, b"1e5", b"1d5 (not a number)", flags=ABS),
     # Large reals apart by the bound exactly, whose doubles are apart by
     # more: the double's rounding is no sure answer.
     ok("10000000.000001 against 10000000 at absolute 1e-6", b"10000000.000001", b"10000000",
@@ -389,8 +383,6 @@ tolerances = [
     ok("100 reals within, none alike, two spaces apart", b"1.0000001  " * 100, b"1  " * 100,
        flags=ABS),
     ok("a capital E after a fraction", b"1500.0000005 1.5E3", b"1.5E3 1500", flags=ABS),
-    differs("a colon is no digit", b"1:5", b"1.5", 1, b"1.5", b"1:5 (not a number)", flags=ABS),
-    differs("d is no exponent", b"1d5", b"1e5", 1, b"1e5", b"1d5 (not a number)", flags=ABS),
     # The common way's pairs one after another across lines: each line
     # feed counted where the next pair starts.
     # (Each pair apart within the bound: no run of alike bytes passes them.)
