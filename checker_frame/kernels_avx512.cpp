@@ -229,8 +229,9 @@ struct Avx512 {
     AVX512 static __m512i halves(__m256i a, __m256i b) {
         const __m512i tens = _mm512_set1_epi16(0x010a);          // 10, 1 byte pairs
         const __m512i hundreds = _mm512_set1_epi32(0x00010064);  // 100, 1 word pairs
-        __m512i d = _mm512_sub_epi8(_mm512_mask_broadcast_i64x4(_mm512_maskz_broadcast_i64x4(0x0f, a), 0xf0, b),
-                                    _mm512_set1_epi8('0'));
+        const __m512i first = _mm512_maskz_broadcast_i64x4(0x0f, a);
+        const __m512i both = _mm512_mask_broadcast_i64x4(first, 0xf0, b);
+        __m512i d = _mm512_sub_epi8(both, _mm512_set1_epi8('0'));
         d = _mm512_madd_epi16(_mm512_maddubs_epi16(d, tens), hundreds);
         // (The zero-masked forms: GCC's unmasked ones start from an undefined
         // value, which its warnings take for an uninitialized one.)
@@ -242,21 +243,22 @@ struct Avx512 {
     AVX512 static void longMagnitudes(const windows::LongRuns& runs, uint64_t* magnitudes) {
         // 10^16 = 0x2386f26fc10000: its high and low 32 bits, each factor of
         // a 32-bit product.
-        const __m256i e16Low = _mm256_set1_epi64x(0x6fc10000), e16High = _mm256_set1_epi64x(0x2386f2);
+        const __m256i e16Low = _mm256_set1_epi64x(0x6fc10000);
+        const __m256i e16High = _mm256_set1_epi64x(0x2386f2);
         // Each number's high and low part, lanes 0 and 2 of its half.
         const __m512i picked = _mm512_set_epi64(14, 10, 6, 2, 12, 8, 4, 0);
         const int last = runs.count - 1;
         for (int i = 0; i < runs.count; i += 4) {
             const auto at = [&](int k) { return std::min(i + k, last); };
-            const __m512i both =
-                _mm512_permutex2var_epi64(halves(rightAligned(runs, i), rightAligned(runs, at(1))),
-                                          picked,
-                                          halves(rightAligned(runs, at(2)), rightAligned(runs, at(3))));
-            const __m256i high = _mm512_maskz_extracti64x4_epi64(0x0f, both, 0),
-                          low = _mm512_maskz_extracti64x4_epi64(0x0f, both, 1);
-            const __m256i scaled = _mm256_add_epi64(
-                _mm256_mul_epu32(high, e16Low), _mm256_slli_epi64(_mm256_mul_epu32(high, e16High), 32));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(magnitudes + i), _mm256_add_epi64(low, scaled));
+            const __m512i first = halves(rightAligned(runs, i), rightAligned(runs, at(1)));
+            const __m512i second = halves(rightAligned(runs, at(2)), rightAligned(runs, at(3)));
+            const __m512i parts = _mm512_permutex2var_epi64(first, picked, second);
+            const __m256i high = _mm512_maskz_extracti64x4_epi64(0x0f, parts, 0);
+            const __m256i low = _mm512_maskz_extracti64x4_epi64(0x0f, parts, 1);
+            const __m256i top = _mm256_slli_epi64(_mm256_mul_epu32(high, e16High), 32);
+            const __m256i scaled = _mm256_add_epi64(_mm256_mul_epu32(high, e16Low), top);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(magnitudes + i),
+                                _mm256_add_epi64(low, scaled));
         }
     }
 };

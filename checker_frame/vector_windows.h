@@ -394,9 +394,10 @@ WINDOW_INLINE void longWindow(const unsigned char* p, size_t wanted, long long f
 }
 
 // The magnitudes of longWindow's numbers (runs.at[i] to runs.last[i], one
-// to nineteen digits), into magnitudes: each decoded eight digits at a time from its start and 8
-// and 16 bytes on (end is followed by 24 readable bytes), put together in
-// 64 bits. The way of the scalar twins and the AVX2 kernels.
+// to nineteen digits), into magnitudes: each decoded eight digits at a
+// time from its start and 8 and 16 bytes on (end is followed by 24
+// readable bytes), put together in 64 bits. The way of the scalar twins
+// and the AVX2 kernels.
 template <class K>
 WINDOW_INLINE void decodedMagnitudes(LongRuns& runs, uint64_t* magnitudes) {
     // 10^1 to 10^8: what the first digits' runs are scaled by (by 10^(count - 8),
@@ -422,10 +423,10 @@ WINDOW_INLINE void decodedMagnitudes(LongRuns& runs, uint64_t* magnitudes) {
 
 // The numbers of longWindow's windows from p on while 64 bytes are left
 // before end (which is followed by 24 readable bytes: K::longMagnitudes
-// may read so far past a number's end), up to wanted (at most intRunRoom); in strict, the first outside
-// [lo, hi] ends them before it. Their count, the bytes up to the last
-// one's separator (in strict) or its last digit, and the line feeds
-// before each and in all.
+// may read so far past a number's end), up to wanted (at most
+// intRunRoom); in strict, the first outside [lo, hi] ends them before it.
+// Their count, the bytes up to the last one's separator (in strict) or its
+// last digit, and the line feeds before each and in all.
 template <class K, bool strict>
 WINDOW_INLINE void longRun(const unsigned char* p, const unsigned char* end, size_t wanted,
                            long long lo, long long hi, long long* numbers, uint32_t* feedsBefore,

@@ -205,7 +205,7 @@ EQUIVALENT = [
      'every interface hands a program that takes no flags none: native refuses them, kattis drops them (interfaces/kattis.cpp)'),
     ('compare_judge/compare_judge.cpp', 'const bool passSame = settings.kind == TokenKind::any || settings.kind == TokenKind::lines ||', 91, '',
      "the integers preset's alike runs left to the general way, token by token: the same verdicts, only slower"),
-    ('checker_frame/kernels_avx512.cpp', '__m512i d = _mm512_sub_epi8(_mm512_mask_broadcast_i64x4(_mm512_maskz_broadcast_i64x4(0x0f, a), 0xf0, b),', 95, '0xf1',
+    ('checker_frame/kernels_avx512.cpp', 'const __m512i both = _mm512_mask_broadcast_i64x4(first, 0xf0, b);', 56, '0xf1',
      "lane 0 holds the first eight of the 32 bytes of the first number's image, '0's (at most nineteen digits, right-aligned): the second's first eight are '0's too"),
     ('checker_frame/kernels_avx512.cpp', 'd = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(10000)),', 44, '0xfe',
      "lane 0 is the first number's image's first eight bytes, '0's (at most nineteen digits): its product is 0 either way"),

@@ -12,10 +12,10 @@ so that each has its own wineserver: made once for all and copied, its
 "N passed, N failed" over the builds' suites; exits 1 on any failure."""
 import concurrent.futures
 import os
-import threading
 import shutil
 import subprocess
 import sys
+import threading
 
 import interface_list  # noqa: E402
 
