@@ -327,7 +327,8 @@ void readTolerance(const char* flag, const char* value, DecimalDigits& digits, d
     const size_t n = strlen(value);
     scan.feed(reinterpret_cast<const unsigned char*>(value), n);
     scan.finish();
-    if (n == 0 || !scan.real()) judgeError("flags: %s: \"%s\" is not a number", flag, escaped(value));
+    // (An empty value is none: the scan never left its start.)
+    if (!scan.real()) judgeError("flags: %s: \"%s\" is not a number", flag, escaped(value));
     if (scan.digits.negative && scan.digits.count > 0)
         judgeError("flags: %s: \"%s\" is negative", flag, escaped(value));
     if (scan.digits.sticky) judgeError("flags: %s: \"%s\" has more than %d significant digits", flag,
