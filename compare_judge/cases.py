@@ -376,6 +376,18 @@ tolerances = [
     differs("a letter after a sign", b"-x5", b"-0.5", 1, b"-0.5", b"-x5 (not a number)", flags=ABS),
     # The bounds' note whole beside a rejection, however long the bounds.
     off("a rejection beside bounds of 100 digits", b"2", b"1", ["float_tolerance", "0." + "1" * 100]),
+    # The same, where the double's test would be sure but for its slack:
+    # off by a fiftieth of a unit, and within by one.
+    off("10000000.000002 against 10000000 at absolute 1.99e-6", b"10000000.000002", b"10000000",
+        ["float_absolute_tolerance", "1.99e-6"]),
+    ok("10000000.000001 against 10000000 at absolute 1.01e-6", b"10000000.000001", b"10000000",
+       flags=["float_absolute_tolerance", "1.01e-6"]),
+    ok("a sign before a point", b"-.5 +.25", b"-0.5 0.25", flags=ABS),
+    # The errors scaled beside a jury's real whose point is past 32 bits.
+    differs("a relative error beside exponents past 32 bits", b"2e-99999999999", b"1e-99999999999",
+            1, b"1e-99999999999",
+            b"2e-99999999999 (absolute error 1e-99999999999, relative error 1)", flags=REL,
+            note=bounds(REL)),
     # A jury's zero written with an exponent: its point is no digit's.
     off("1 against 0e5", b"1", b"0e5", ABS),
     # Pairs two spaces apart (not the common way's one), none the same
@@ -479,7 +491,10 @@ flag_mistakes = [
     Case("a preset takes no flags", REALS[6], args=["input.txt", "output.txt", "answer.txt",
                                                     "float_tolerance", "1"],
          stderr=b"no file names supplied\n", status=1),
-    failed("a flag unknown", b"1", b"1", b'flags: unknown flag "integers"', flags=["integers"]),
+    # A preset's kinds are no flags of the command line.
+    *[failed("a preset's kind as a flag: %s" % kind, b"1", b"1",
+             b'flags: unknown flag "%s"' % kind.encode(), flags=[kind])
+      for kind in ("integers", "words", "lines", "reals", "yesno")],
     failed("a flag misspelt", b"1", b"1", b'flags: unknown flag "case_sensitiv"',
            flags=["case_sensitiv"]),
     failed("a tolerance without its value", b"1", b"1",
