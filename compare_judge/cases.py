@@ -190,6 +190,10 @@ strings = [
     differs("a CR within eight bytes alike ends the token",
             b"ABCDEFGHIJKLMNO\rpq " + b"x" * 30, b"abcdefghijklmno\rpz " + b"x" * 30, 2,
             b"pz", b"pq"),
+    differs("@ is no capital", b"@BCDEFGHIJ", b"`bcdefghij", 1, b"`bcdefghij", b"@BCDEFGHIJ"),
+    # A space as a word's first byte ends the token there.
+    differs("a space at an eight-byte word's first byte", b"aBCDEFGH IJKLMNOx",
+            b"abcdefgh IJKLMNOy", 2, b"IJKLMNOy", b"IJKLMNOx"),
     differs("a [ is no capital", b"ABCDEFG[IJKLMNOPQRSTU", b"abcdefg{ijklmnopqrstu", 1,
             b"abcdefg{ijklmnopqrstu", b"ABCDEFG[IJKLMNOPQRSTU"),
     # Capitals a bit 0x10 apart (A and Q): folded, they still differ.
@@ -383,6 +387,14 @@ tolerances = [
     ok("10000000.000001 against 10000000 at absolute 1.01e-6", b"10000000.000001", b"10000000",
        flags=["float_absolute_tolerance", "1.01e-6"]),
     ok("a sign before a point", b"-.5 +.25", b"-0.5 0.25", flags=ABS),
+    # The common way's real ends at its white space: 5 6 are two tokens,
+    # not 5.6; twenty digits are too many for its 64 bits.
+    spaced(differs("the common way: a real ends at white space", b"5 6", b"4 9", 2, b"9",
+                   b"6 (absolute error 3, relative error 0.3333333333333333)",
+                   flags=["float_absolute_tolerance", "1"],
+                   note=bounds(["float_absolute_tolerance", "1"]))),
+    spaced(off("the common way: twenty digits", b"1844674407370955161.6", b"0",
+               ["float_absolute_tolerance", "1"])),
     # The errors scaled beside a jury's real whose point is past 32 bits.
     differs("a relative error beside exponents past 32 bits", b"2e-99999999999", b"1e-99999999999",
             1, b"1e-99999999999",
