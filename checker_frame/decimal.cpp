@@ -282,21 +282,6 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
     return nearestDouble(d, &finite);
 }
 
-bool exactDouble(uint64_t digits, long long exponent, bool negative, double* value) {
-    // An FPU that keeps more bits (x87) would round twice: from_chars then.
-    if (FLT_EVAL_METHOD != 0) return false;
-    static constexpr double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (digits >= 1000000000000000ULL || exponent < -22 || exponent > 22) return false;
-    // Both operands exact (below 2^53, a power of ten the double holds): the
-    // one operation rounds correctly.
-    const double m = static_cast<double>(digits);
-    const double v = exponent >= 0 ? m * powers[exponent] : m / powers[-exponent];
-    *value = negative ? -v : v;
-    return true;
-}
-
 bool exactDouble(const DecimalDigits& d, double* value) {
     if (d.count > 15 || d.sticky) return false;
     return exactDouble(d.leading, d.count == 0 ? 0 : d.point - d.count, d.negative, value);

@@ -55,13 +55,17 @@ inline uint64_t shiftedDigitsValue(uint64_t w, unsigned shift) {
 inline uint64_t digitsValue(uint64_t w, int count) {
     return shiftedDigitsValue(w, static_cast<unsigned>(64 - 8 * count));
 }
+// The bytes of w that are no digit: their high bits set, the others clear.
+inline uint64_t nonDigitBytes(uint64_t w) {
+    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
+    return (w | (low7 + 0x4646464646464646ULL) |
+            ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
+           0x8080808080808080ULL;
+}
 inline DigitRun digitRun(const unsigned char* p) {
     uint64_t w;
     memcpy(&w, p, sizeof w);
-    const uint64_t low7 = w & 0x7f7f7f7f7f7f7f7fULL;
-    const uint64_t nonDigits = (w | (low7 + 0x4646464646464646ULL) |
-                                ~((low7 | 0x8080808080808080ULL) - 0x3030303030303030ULL)) &
-                               0x8080808080808080ULL;
+    const uint64_t nonDigits = nonDigitBytes(w);
     const int count = nonDigits == 0 ? 8 : __builtin_ctzll(nonDigits) >> 3;
     return {count, count == 0 ? 0 : digitsValue(w, count)};
 }
@@ -123,6 +127,68 @@ inline LongRun longRun(const unsigned char* p) {
     if (b.count < 8) return {8 + b.count, a.value * scale[b.count] + b.value};
     const DigitRun c = digitRun(p + 16);  // 19 digits: below 10^19 < 2^64
     return {16 + c.count, (a.value * 100000000 + b.value) * scale[c.count] + c.value};
+}
+
+// A short real's digits at p (after its sign): digits with at most one
+// point among or around them, ended within the 16 bytes at p by any other
+// byte (p needs 16 readable bytes). Both words' masks are taken once and the
+// point taken out of the bytes, so the digits on both sides of it make one
+// number in at most two steps of eight. stop is null where the form does
+// not end within the 16 bytes (a longer way reads it); each reader checks
+// its own grammar on the rest (digits on both sides, leading zeros, what
+// may follow).
+struct PlainDigits {
+    const unsigned char* stop;  // the byte after the digits and the point
+    int whole;                  // digits before the point (all, without one)
+    int decimals;               // digits after it
+    bool point;
+    uint64_t value;             // every digit, as one integer (at most 16 digits)
+    uint64_t text[2];           // the digits in a row, the point taken out
+};
+inline int firstByteOf(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
+inline PlainDigits plainDigits(const unsigned char* p) {
+    uint64_t a, b;
+    memcpy(&a, p, 8);
+    memcpy(&b, p + 8, 8);
+    uint64_t na = nonDigitBytes(a), nb = nonDigitBytes(b);
+    PlainDigits r{nullptr, 0, 0, false, 0, {0, 0}};
+    if ((na | nb) == 0) return r;  // sixteen digits and no end in sight
+    const int k = na != 0 ? firstByteOf(na) : 8 + firstByteOf(nb);
+    int n = k;
+    if (p[k] == '.') {
+        // The bytes after the point one place down; the last byte's place,
+        // past the window, taken as a non-digit (an end not seen).
+        constexpr uint64_t top = 0x8000000000000000ULL;
+        if (k < 8) {
+            const uint64_t below = (1ULL << (8 * k)) - 1;
+            a = (a & below) | ((a >> 8) & ~below) | (b << 56);
+            na = ((na >> 8) & ~below) | (nb << 56);
+            b >>= 8;
+            nb = (nb >> 8) | top;
+        } else {
+            const uint64_t below = (1ULL << (8 * (k - 8))) - 1;
+            b = (b & below) | ((b >> 8) & ~below);
+            nb = ((nb >> 8) & ~below) | top;
+        }
+        n = na != 0 ? firstByteOf(na) : 8 + firstByteOf(nb);
+        if (n == 15) return r;  // the end, if any, lies past the window
+        r.point = true;
+        r.decimals = n - k;
+    }
+    r.stop = p + n + r.point;
+    r.whole = k;
+    r.value = n == 0 ? 0
+              : n <= 8 ? digitsValue(a, n)
+                       : digitsValue(a, 8) * powersOfTen[n - 8] + digitsValue(b, n - 8);
+    r.text[0] = a;
+    r.text[1] = b;
+    return r;
+}
+
+// How many decimal digits v has (0 for 0).
+inline int decimalLength(uint64_t v) {
+    const int estimate = ((64 - __builtin_clzll(v | 1)) * 1233) >> 12;
+    return estimate + (v >= powersOfTen[estimate]);  // estimate at most 19
 }
 
 // The strict integer of 64 bits, readInt's grammar over a whole token of

@@ -183,18 +183,12 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
     const unsigned char* p = pos;
     const bool negative = *p == '-';
     p += negative;
-    // Eight digits at a time; the runs read 24 bytes on, which the block's
-    // padding holds (its NUL ends them).
+    // 16 bytes at once, which the block's padding holds (its NUL ends them).
     const unsigned char* const whole = p;
-    const frame::LongRun wholeRun = frame::longRun(p);
-    p += wholeRun.count;
-    frame::LongRun fractionRun{0, 0};
-    if (*p == '.') {
-        fractionRun = frame::longRun(p + 1);
-        if (fractionRun.count == 0) return false;
-        p += 1 + fractionRun.count;
-    }
-    const long long wholeDigits = wholeRun.count, decimals = fractionRun.count;
+    const frame::PlainDigits plain = frame::plainDigits(p);
+    if (plain.stop == nullptr || (plain.point && plain.decimals == 0)) return false;
+    p = plain.stop;
+    const long long wholeDigits = plain.whole, decimals = plain.decimals;
     unsigned d;
     long long exponent = 0;
     const bool hasExponent = (*p | 0x20) == 'e';
@@ -215,9 +209,8 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
         (hasExponent && !format.exponent) || decimals < format.minDecimals ||
         decimals > format.maxDecimals)
         return false;
-    const uint64_t digits = wholeRun.value * frame::powersOfTen[decimals] + fractionRun.value;
     double value;
-    if (!frame::exactDouble(digits, exponent - decimals, negative, &value) &&
+    if (!frame::exactDouble(plain.value, exponent - decimals, negative, &value) &&
         std::from_chars(reinterpret_cast<const char*>(pos), reinterpret_cast<const char*>(p), value)
                 .ec != std::errc())
         return false;

@@ -246,46 +246,36 @@ struct Cursor {
 
 unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
 
-// The common real whole in the block: a sign, one to nineteen digits with
-// a point among them or after them, then white space. Its Real as the
-// general way makes it, eight digits at a time; anything else (a token at
-// the block's end meets the NUL there) is left to the general way.
+// The common real whole in the block: a sign, up to sixteen digits with a
+// point among them or around them, in 16 bytes, then white space. Its Real
+// as the general way makes it; anything else (a token at the block's end
+// meets the NUL there) is left to the general way.
 bool plainReal(TrustedFile& f, Real& r) {
     const unsigned char* p = f.pos;
-    while (p < f.end && whiteSpace.at[*p]) ++p;
+    while (whiteSpace.at[*p]) ++p;  // the NUL after the block ends it
     const unsigned char* const sign = p;
     p += *p == '-' || *p == '+';
-    // The runs read 24 bytes on: the block's padding holds them.
-    const unsigned char* const whole = p;
-    const frame::LongRun wholeRun = frame::longRun(p);
-    p += wholeRun.count;
-    frame::LongRun fractionRun{0, 0};
-    const unsigned char* const fraction = p + 1;
-    if (*p == '.') {
-        fractionRun = frame::longRun(fraction);
-        p = fraction + fractionRun.count;
-    }
-    // from_chars takes no '+': such a real of many digits is the general way's.
-    const int count = wholeRun.count + fractionRun.count;
-    if (p >= f.end || !whiteSpace.at[*p] || count == 0 || count > 19) return false;
-    // The digits in a row; the significant ones, between the leading and
-    // the trailing zeros.
-    unsigned char text[48];
-    memcpy(text, whole, 24);
-    memcpy(text + wholeRun.count, fraction, 24);
-    int first = 0, last = count;
-    while (first < count && text[first] == '0') ++first;
-    while (last > first && text[last - 1] == '0') --last;
-    const uint64_t digits = wholeRun.value * frame::powersOfTen[fractionRun.count] + fractionRun.value;
-    if (!frame::exactDouble(digits, -fractionRun.count, *sign == '-', &r.value) &&
+    // 16 bytes at p: the block's padding holds them.
+    const frame::PlainDigits plain = frame::plainDigits(p);
+    p = plain.stop;
+    const int count = plain.whole + plain.decimals;
+    if (p == nullptr || p >= f.end || !whiteSpace.at[*p] || count == 0) return false;
+    // The significant digits: between the leading and the trailing zeros.
+    const int first = count - frame::decimalLength(plain.value);
+    int last = count;
+    for (uint64_t v = plain.value; v != 0 && v % 10 == 0; v /= 10) --last;
+    // from_chars takes no '+': such a real of 16 digits is the general way's.
+    if (!frame::exactDouble(plain.value, -plain.decimals, *sign == '-', &r.value) &&
         std::from_chars(reinterpret_cast<const char*>(sign), reinterpret_cast<const char*>(p),
                         r.value)
                 .ec != std::errc())
         return false;
     r.negative = *sign == '-';
     r.count = last - first;
-    r.exponent = r.count == 0 ? 0 : wholeRun.count - last;
-    memcpy(r.digits, text + first, 24);
+    r.exponent = r.count == 0 ? 0 : plain.whole - last;
+    unsigned char text[32] = {};
+    memcpy(text, plain.text, 16);
+    memcpy(r.digits, text + first, 16);
     f.pos = p;
     return true;
 }

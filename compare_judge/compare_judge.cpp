@@ -738,21 +738,13 @@ bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digit
                long long* exponent, bool* negative, const unsigned char** stop) {
     *negative = *p == '-';
     p += *p == '-' || *p == '+';
-    // Eight digits at once (the block's padding holds the runs' reads; its
-    // NUL ends them).
-    const frame::LongRun whole = frame::longRun(p);
-    p += whole.count;
-    frame::LongRun fraction{0, 0};
-    if (*p == '.') {
-        fraction = frame::longRun(p + 1);
-        p += 1 + fraction.count;
-    }
-    const int count = whole.count + fraction.count;
-    if (p >= end || !gapByte(*p) || count == 0 || count > 19) return false;
-    const uint64_t m = whole.value * frame::powersOfTen[fraction.count] + fraction.value;  // below 10^19
-    if (m >= 1000000000000000ULL) return false;  // more than 15 significant digits
-    *digits = m;
-    *exponent = -fraction.count;
+    // 16 bytes at once (the block's padding holds them; its NUL ends them).
+    const frame::PlainDigits plain = frame::plainDigits(p);
+    p = plain.stop;
+    if (p == nullptr || p >= end || !gapByte(*p) || plain.whole + plain.decimals == 0) return false;
+    if (plain.value >= 1000000000000000ULL) return false;  // more than 15 significant digits
+    *digits = plain.value;
+    *exponent = -plain.decimals;
     *stop = p;
     return true;
 }

@@ -204,6 +204,20 @@ for k in range(1, 15):
     cases.append(traced("real reads %s in place (%d decimals)" % (text.decode(), k),
                         REAL_ALL + b" " + REAL_ALL, b"0 " + text + b"\n",
                         b" " + hexd(0.0) + b" " + hexd(float(text))))
+# Every place of a point in tokens of 1 to 18 bytes, in one line: the 16
+# bytes the in-place scan takes at once, both ends of its two words and
+# past them (a sign before every third, outside the 16).
+texts = []
+for length in range(1, 19):
+    digits = b"98765432101234567"
+    texts.append(digits[:length])
+    texts += [digits[:k] + b"." + digits[k:length - 1] for k in range(1, length - 1)]
+texts = [(b"-" if i % 3 == 0 else b"") + t for i, t in enumerate(texts)]
+for i in range(0, len(texts), 40):  # a trace holds some forty
+    part = texts[i:i + 40]
+    cases.append(traced("real reads every place of a point in 1 to 18 bytes: %s" % part[0].decode(),
+                        b" ".join([REAL_ALL] * len(part)), b" ".join(part) + b"\n",
+                        b"".join(b" " + hexd(float(t)) for t in part)))
 for text in [b"+1", b"1.", b".5", b"-.5", b"01", b"-01.5", b"00.5", b"1e", b"1e+", b"1e-",
              b"1.e5", b"nan", b"inf", b"-inf", b"0x1p3", b"1,5", b"1.5.2", b"--1", b"-",
              b"1e5.0", b"1ee5", b"\xef\xbb\xbf1", b"1.5\x00", b"Infinity"]:
