@@ -5,11 +5,14 @@
 // way reads the rest, only slower), fails its row. Built for the tests only.
 //
 // Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun,
-// 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit).
+// 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit); 5 the short reals'
+// scan (frame::plainDigits) at every byte of the output, which the readers
+// run before their kernels' turn.
 // The output is at most 64 KiB, read from its first byte.
 #include <cstdint>
 #include <cstdio>
 
+#include "grammar.h"
 #include "kernels.h"
 #include "text_file.h"
 
@@ -49,6 +52,27 @@ int InputChecker::check() {
         frame::kernels->numberRun(bytes, end, wanted, numbers, &run);
         reject("Wrong answer: numbers taken %zu, consumed %zu, values %016llx.", run.taken,
                run.consumed, static_cast<unsigned long long>(digest(numbers, run.taken)));
+    }
+    if (kind == 5) {
+        // What the scan takes at each place, as one number: where it stops
+        // (0: declined), its digits on both sides of the point and the
+        // digits it lays in a row.
+        uint64_t h = 0;
+        size_t taken = 0;
+        for (const unsigned char* p = bytes; p < end; ++p) {
+            const frame::PlainDigits d = frame::plainDigits(p);
+            const int n = d.whole + d.decimals;
+            unsigned char text[16];
+            memcpy(text, d.text, sizeof text);
+            h = h * 31 + (d.stop == nullptr ? 0 : static_cast<uint64_t>(d.stop - p));
+            if (d.stop == nullptr) continue;
+            ++taken;
+            h = ((h * 31 + static_cast<uint64_t>(d.whole)) * 31 + static_cast<uint64_t>(d.decimals)) * 31 + d.point;
+            h = h * 31 + d.value;
+            for (int i = 0; i < n; ++i) h = h * 31 + text[i];
+        }
+        reject("Wrong answer: plain reals taken at %zu of %zu places, values %016llx.", taken,
+               static_cast<size_t>(end - bytes), static_cast<unsigned long long>(h));
     }
     if (kind == 3 || kind == 4) {
         uint64_t values = 0, before = 0;
