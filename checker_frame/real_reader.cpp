@@ -163,20 +163,12 @@ bool exactly(const frame::DecimalDigits& c, const Real* jury, double absolute, d
 
 }  // namespace
 
-double TextFile::readReal(double lo, double hi, RealFormat format) {
-    return readRealToken(nullptr, 0, 0, lo, hi, format);
-}
-
-double TextFile::readRealNear(const Real& jury, double absolute, double relative,
-                              RealFormat format) {
-    return readRealToken(&jury, absolute, relative, -HUGE_VAL, HUGE_VAL, format);
-}
-
 // The common token in place: whole in the block, at most 15 digits and a
 // short exponent, in the form asked for, and sure in double to be taken.
 // Anything else (a token cut by the block's end meets the NUL there), and
-// every rejection, goes the general way over the same bytes.
-bool TextFile::realInPlace(const Real* jury, double absolute, double relative, double lo,
+// every rejection, goes the general way over the same bytes. Inline in
+// each reader: a range or a jury's real, the other's tests fall away.
+__attribute__((always_inline)) inline bool TextFile::realInPlace(const Real* jury, double absolute, double relative, double lo,
                            double hi, const RealFormat& format, double* taken) {
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
@@ -220,10 +212,21 @@ bool TextFile::realInPlace(const Real* jury, double absolute, double relative, d
     return true;
 }
 
+double TextFile::readReal(double lo, double hi, RealFormat format) {
+    double taken;
+    if (realInPlace(nullptr, 0, 0, lo, hi, format, &taken)) return taken;
+    return readRealToken(nullptr, 0, 0, lo, hi, format);
+}
+
+double TextFile::readRealNear(const Real& jury, double absolute, double relative,
+                              RealFormat format) {
+    double taken;
+    if (realInPlace(&jury, absolute, relative, -HUGE_VAL, HUGE_VAL, format, &taken)) return taken;
+    return readRealToken(&jury, absolute, relative, -HUGE_VAL, HUGE_VAL, format);
+}
+
 double TextFile::readRealToken(const Real* jury, double absolute, double relative, double lo,
                                double hi, const RealFormat& format) {
-    double taken;
-    if (realInPlace(jury, absolute, relative, lo, hi, format, &taken)) return taken;
     RealScan s;
     s.d = frame::DecimalDigits{realDigits, frame::contestantDigits, 0, false, false, 0, 0};
     s.state = start;
