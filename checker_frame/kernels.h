@@ -11,6 +11,8 @@
 
 namespace frame {
 
+struct PlainDigits;  // grammar.h
+
 // What a window of 64 bytes of the contestant's output gave readBools: the
 // lone 0 and 1 tokens before the first byte that is neither a separator nor
 // such a token, at most the number wanted (a token that reaches the
@@ -120,6 +122,10 @@ struct Kernels {
     // a file's first).
     void (*sameRun)(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
                     bool integers, SameRun* run);
+    // A short real's digits at p, as grammar.h's plainDigits says (reads
+    // the 16 bytes at p): of text, only the first whole + decimals bytes
+    // are its result.
+    void (*plainDigits)(const unsigned char* p, PlainDigits* out);
 };
 
 extern const Kernels scalarKernels;

@@ -8,6 +8,7 @@
 
 #include <climits>
 
+#include "grammar.h"
 #include "kernels.h"
 #include "vector_windows.h"
 
@@ -272,12 +273,52 @@ AVX2 void sameRunAvx2(const unsigned char* a, const unsigned char* b, size_t roo
     windows::sameRun<Avx2>(a, b, room, afterGap, integers, run);
 }
 
-#undef AVX2
 
 }  // namespace
 
+// The short reals' scan in one 16-byte vector: the non-digits' mask at
+// once; the digits in a row (the point taken out) and right-aligned by
+// one shuffle each, then combined in pairs, fours and eights by
+// multiply-adds. The AVX-512 set runs it too.
+AVX2 void plainDigitsAvx2(const unsigned char* p, PlainDigits* out) {
+    *out = PlainDigits{nullptr, 0, 0, false, 0, {0, 0}};
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
+    // Bit 16: the byte past the window, an end not seen.
+    const unsigned nonDigits = (~static_cast<unsigned>(_mm_movemask_epi8(digit)) & 0xffff) | 0x10000;
+    const int k = __builtin_ctz(nonDigits);
+    if (k == 16) return;
+    const bool point = p[k] == '.';
+    const int end = point ? __builtin_ctz(nonDigits & (nonDigits - 1)) : k;
+    if (end == 16) return;
+    const int n = end - point;
+    const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    // Byte j of the digits in a row is byte j of x before the point, j + 1
+    // from it on (subtracting the compare's -1 adds one).
+    const __m128i pastPoint = _mm_set1_epi8(static_cast<char>(point ? k - 1 : 15));
+    const __m128i inRow = _mm_sub_epi8(iota, _mm_cmpgt_epi8(iota, pastPoint));
+    // Right-aligned: byte j holds digit j - (16 - n); a negative index
+    // shuffles in a zero.
+    const __m128i aligned = _mm_sub_epi8(iota, _mm_set1_epi8(static_cast<char>(16 - n)));
+    const __m128i from = _mm_sub_epi8(aligned, _mm_cmpgt_epi8(aligned, pastPoint));
+    const __m128i digits = _mm_shuffle_epi8(d, from);
+    const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(0x010a));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+    const __m128i eights = _mm_madd_epi16(_mm_packus_epi32(fours, fours), _mm_set1_epi32(0x00012710));
+    out->stop = p + end;
+    out->whole = k;
+    out->decimals = n - k;
+    out->point = point;
+    out->value = static_cast<uint64_t>(static_cast<uint32_t>(_mm_cvtsi128_si32(eights))) * 100000000 +
+                 static_cast<uint32_t>(_mm_extract_epi32(eights, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out->text), _mm_shuffle_epi8(x, inRow));
+}
+
+#undef AVX2
+
 extern const Kernels avx2Kernels = {"AVX2", skipSeparatorsAvx2, boolRunAvx2, numberRunAvx2,
                                     intRunAvx2, longTokenRunAvx2, longNumberRunAvx2,
-                                    selectedSumAvx2, sameRunAvx2};
+                                    selectedSumAvx2, sameRunAvx2, plainDigitsAvx2};
 
 }  // namespace frame

@@ -332,10 +332,13 @@ AVX512 void sameRunAvx512(const unsigned char* a, const unsigned char* b, size_t
 }  // namespace
 }  // namespace avx512
 
+// The short reals' scan takes 16 bytes: the AVX2 set's (kernels_avx2.cpp).
+void plainDigitsAvx2(const unsigned char* p, PlainDigits* out);
+
 extern const Kernels avx512Kernels = {"AVX-512", avx512::skipSeparatorsAvx512,
                                       avx512::boolRunAvx512, avx512::numberRunAvx512,
                                       avx512::intRunAvx512, avx512::longTokenRunAvx512,
                                       avx512::longNumberRunAvx512, avx512::selectedSumAvx512,
-                                      avx512::sameRunAvx512};
+                                      avx512::sameRunAvx512, plainDigitsAvx2};
 
 }  // namespace frame

@@ -133,11 +133,13 @@ void sameRunScalar(const unsigned char* a, const unsigned char* b, size_t room, 
     windows::sameRun<Scalar>(a, b, room, afterGap, integers, run);
 }
 
+void plainDigitsScalar(const unsigned char* p, PlainDigits* out) { *out = plainDigits(p); }
+
 }  // namespace
 
 extern const Kernels scalarKernels = {"scalar", skipSeparatorsScalar, boolRunScalar,
                                       numberRunScalar, intRunScalar, longTokenRunScalar,
                                       longNumberRunScalar, selectedSumScalar,
-                                      sameRunScalar};
+                                      sameRunScalar, plainDigitsScalar};
 
 }  // namespace frame

@@ -177,7 +177,8 @@ __attribute__((always_inline)) inline bool TextFile::realInPlace(const Real* jur
     p += negative;
     // 16 bytes at once, which the block's padding holds (its NUL ends them).
     const unsigned char* const whole = p;
-    const frame::PlainDigits plain = frame::plainDigits(p);
+    frame::PlainDigits plain;
+    frame::kernels->plainDigits(p, &plain);
     if (plain.stop == nullptr || (plain.point && plain.decimals == 0)) return false;
     p = plain.stop;
     const long long wholeDigits = plain.whole, decimals = plain.decimals;

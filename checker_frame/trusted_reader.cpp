@@ -256,7 +256,8 @@ bool plainReal(TrustedFile& f, Real& r) {
     const unsigned char* const sign = p;
     p += *p == '-' || *p == '+';
     // 16 bytes at p: the block's padding holds them.
-    const frame::PlainDigits plain = frame::plainDigits(p);
+    frame::PlainDigits plain;
+    frame::kernels->plainDigits(p, &plain);
     p = plain.stop;
     const int count = plain.whole + plain.decimals;
     if (p == nullptr || p >= f.end || !whiteSpace.at[*p] || count == 0) return false;

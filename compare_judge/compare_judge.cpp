@@ -15,6 +15,7 @@
 
 #include "decimal.h"
 #include "grammar.h"
+#include "kernels.h"
 #include "text_file.h"
 
 namespace {
@@ -739,7 +740,8 @@ bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digit
     *negative = *p == '-';
     p += *p == '-' || *p == '+';
     // 16 bytes at once (the block's padding holds them; its NUL ends them).
-    const frame::PlainDigits plain = frame::plainDigits(p);
+    frame::PlainDigits plain;
+    frame::kernels->plainDigits(p, &plain);
     p = plain.stop;
     if (p == nullptr || p >= end || !gapByte(*p) || plain.whole + plain.decimals == 0) return false;
     if (plain.value >= 1000000000000000ULL) return false;  // more than 15 significant digits

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "grammar.h"
 #include "kernels.h"
 
 // Room for count values of type T (at most 400,000 bytes) in buffer slot
@@ -71,6 +72,7 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
     long long* longs[3];
     uint32_t* longFeeds[3];
     long long* trustedLongs[3];
+    frame::PlainDigits plain[3];
     const bool whole = lo == INT32_MIN && hi == INT32_MAX;
     const long long longLo = whole ? INT64_MIN : lo, longHi = whole ? INT64_MAX : hi;
     for (int k = 0; k <= count; ++k) {
@@ -96,6 +98,7 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
                               &longTokens[k]);
         longNumbers[k] = {};
         sets[k]->longNumberRun(p + from, end, intsWanted, trustedLongs[k], &longNumbers[k]);
+        sets[k]->plainDigits(p + from, &plain[k]);
     }
     // selectedSum over wanted + from % 64 values (every count past a word's
     // and a vector's edge) and their bits, both made of the bytes from
@@ -160,6 +163,12 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         if (memcmp(&longNumbers[0], &longNumbers[k], sizeof longNumbers[0]) != 0 ||
             memcmp(trustedLongs[0], trustedLongs[k], sizeof(long long) * longNumbers[0].taken) != 0)
             return "longNumberRun";
+        // Of the text, the digits it holds.
+        const frame::PlainDigits &a = plain[0], &b = plain[k];
+        if (a.stop != b.stop || a.whole != b.whole || a.decimals != b.decimals ||
+            a.point != b.point || a.value != b.value ||
+            memcmp(a.text, b.text, static_cast<size_t>(a.whole + a.decimals)) != 0)
+            return "plainDigits";
     }
     return nullptr;
 }

@@ -6,7 +6,7 @@
 //
 // Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun,
 // 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit); 5 the short reals'
-// scan (frame::plainDigits) at every byte of the output, which the readers
+// scan (plainDigits) at every byte of the output, which the readers
 // run before their kernels' turn.
 // The output is at most 64 KiB, read from its first byte.
 #include <cstdint>
@@ -60,7 +60,8 @@ int InputChecker::check() {
         uint64_t h = 0;
         size_t taken = 0;
         for (const unsigned char* p = bytes; p < end; ++p) {
-            const frame::PlainDigits d = frame::plainDigits(p);
+            frame::PlainDigits d;
+            frame::kernels->plainDigits(p, &d);
             const int n = d.whole + d.decimals;
             unsigned char text[16];
             memcpy(text, d.text, sizeof text);

@@ -111,3 +111,16 @@ if vector_kernels_run():
         cases.append(Case("twins on %d windows of %d numbers, then the room's last" % (windows, per),
                           "kernel_twins", output=output, answer=b"1 9\n", stdout=b"the same\n",
                           native=False, variants=False))
+    # Short reals: digits with a point at every place, lengths around the
+    # scan's two words and its 16 bytes, and what may end them.
+    for n in range(24):
+        output = b""
+        while len(output) < 200:
+            length = rng.choice([0, 1, 7, 8, 9, 14, 15, 16, 17, rng.randrange(0, 20)])
+            digits = bytes(rng.choice(b"0123456789") for _ in range(length))
+            k = rng.randrange(0, length + 1)
+            output += (digits[:k] + b"." + digits[k:] if n % 4 else digits) + bytes(
+                [rng.choice(b" \n\te.-\x00\x80\xae/:")])
+        cases.append(Case("twins on short reals %d (%d bytes)" % (n, len(output)), "kernel_twins",
+                          output=output, answer=b"0 1\n", stdout=b"the same\n", native=False,
+                          variants=False))
