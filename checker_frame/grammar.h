@@ -136,26 +136,27 @@ inline LongRun longRun(const unsigned char* p) {
 // number in at most two steps of eight. stop is null where the form does
 // not end within the 16 bytes (a longer way reads it); each reader checks
 // its own grammar on the rest (digits on both sides, leading zeros, what
-// may follow).
+// may follow). Into r field by field (where stop is null, nothing else).
 struct PlainDigits {
     const unsigned char* stop;  // the byte after the digits and the point
     int whole;                  // digits before the point (all, without one)
     int decimals;               // digits after it
     bool point;
-    uint64_t value;             // every digit, as one integer (at most 16 digits)
-    uint64_t text[2];           // the digits in a row, the point taken out
+    uint64_t value;             // every digit, as one integer
+    uint64_t text[3];           // the digits in a row, the point taken out
 };
 inline int firstByteOf(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
-inline PlainDigits plainDigits(const unsigned char* p) {
+inline void plainDigits(const unsigned char* p, PlainDigits& r) {
     uint64_t a, b;
     memcpy(&a, p, 8);
     memcpy(&b, p + 8, 8);
     uint64_t na = nonDigitBytes(a), nb = nonDigitBytes(b);
-    PlainDigits r{nullptr, 0, 0, false, 0, {0, 0}};
-    if ((na | nb) == 0) return r;  // sixteen digits and no end in sight
+    r.stop = nullptr;
+    if ((na | nb) == 0) return;  // sixteen digits and no end in sight
     const int k = na != 0 ? firstByteOf(na) : 8 + firstByteOf(nb);
     int n = k;
-    if (p[k] == '.') {
+    const bool point = p[k] == '.';
+    if (point) {
         // The bytes after the point one place down; the last byte's place,
         // past the window, taken as a non-digit (an end not seen).
         constexpr uint64_t top = 0x8000000000000000ULL;
@@ -171,18 +172,52 @@ inline PlainDigits plainDigits(const unsigned char* p) {
             nb = ((nb >> 8) & ~below) | top;
         }
         n = na != 0 ? firstByteOf(na) : 8 + firstByteOf(nb);
-        if (n == 15) return r;  // the end, if any, lies past the window
-        r.point = true;
-        r.decimals = n - k;
+        if (n == 15) return;  // the end, if any, lies past the window
     }
-    r.stop = p + n + r.point;
+    r.stop = p + n + point;
     r.whole = k;
+    r.decimals = n - k;
+    r.point = point;
     r.value = n == 0 ? 0
               : n <= 8 ? digitsValue(a, n)
                        : digitsValue(a, 8) * powersOfTen[n - 8] + digitsValue(b, n - 8);
     r.text[0] = a;
     r.text[1] = b;
-    return r;
+}
+
+// The same where the scan's 16 bytes don't hold the real: up to nineteen
+// digits, the point among or around them, by runs of eight (reads 49
+// bytes at p); stop is where the digits end, whatever follows. Null for
+// more digits (and the rest not set). Into r field by field: a copy of a
+// whole one made on the stack would be read back before its stores landed.
+inline void longPlainDigits(const unsigned char* p, PlainDigits& r) {
+    const LongRun whole = longRun(p);
+    const unsigned char* q = p + whole.count;
+    LongRun fraction{0, 0};
+    const bool point = *q == '.';
+    if (point) {
+        fraction = longRun(q + 1);
+        q += 1 + fraction.count;
+    }
+    if (whole.count + fraction.count > 19) {
+        r.stop = nullptr;
+        return;
+    }
+    r.stop = q;
+    r.whole = whole.count;
+    r.decimals = fraction.count;
+    r.point = point;
+    r.value = whole.value * powersOfTen[fraction.count] + fraction.value;  // below 10^19
+    // The digits in a row, word by word from the bytes themselves: those
+    // before the point from p, the rest one byte on.
+    for (int i = 0; i < 3; ++i) {
+        uint64_t before, after;
+        memcpy(&before, p + 8 * i, 8);
+        memcpy(&after, p + 8 * i + 1, 8);
+        const int kept = whole.count - 8 * i;  // bytes of this word before the point
+        const uint64_t low = kept >= 8 ? ~0ULL : kept <= 0 ? 0 : (1ULL << (8 * kept)) - 1;
+        r.text[i] = point ? (before & low) | (after & ~low) : before;
+    }
 }
 
 // How many decimal digits v has (0 for 0).

@@ -122,9 +122,10 @@ struct Kernels {
     // a file's first).
     void (*sameRun)(const unsigned char* a, const unsigned char* b, size_t room, bool afterGap,
                     bool integers, SameRun* run);
-    // A short real's digits at p, as grammar.h's plainDigits says (reads
-    // the 16 bytes at p): of text, only the first whole + decimals bytes
-    // are its result.
+    // A plain real's digits at p: grammar.h's plainDigits where it ends
+    // within the 16 bytes at p, else its longPlainDigits (up to nineteen
+    // digits; reads 49 bytes at p). Of text, only the first whole +
+    // decimals bytes are its result; where stop is null, only stop.
     void (*plainDigits)(const unsigned char* p, PlainDigits* out);
 };
 

@@ -279,19 +279,21 @@ AVX2 void sameRunAvx2(const unsigned char* a, const unsigned char* b, size_t roo
 // The short reals' scan in one 16-byte vector: the non-digits' mask at
 // once; the digits in a row (the point taken out) and right-aligned by
 // one shuffle each, then combined in pairs, fours and eights by
-// multiply-adds. The AVX-512 set runs it too.
+// multiply-adds. A real longer than the 16 bytes: by runs of eight, as
+// the scalar twin. The AVX-512 set runs it too.
 AVX2 void plainDigitsAvx2(const unsigned char* p, PlainDigits* out) {
-    *out = PlainDigits{nullptr, 0, 0, false, 0, {0, 0}};
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d);
     // Bit 16: the byte past the window, an end not seen.
     const unsigned nonDigits = (~static_cast<unsigned>(_mm_movemask_epi8(digit)) & 0xffff) | 0x10000;
     const int k = __builtin_ctz(nonDigits);
-    if (k == 16) return;
-    const bool point = p[k] == '.';
+    const bool point = k < 16 && p[k] == '.';
     const int end = point ? __builtin_ctz(nonDigits & (nonDigits - 1)) : k;
-    if (end == 16) return;
+    if (end == 16) {
+        longPlainDigits(p, *out);
+        return;
+    }
     const int n = end - point;
     const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     // Byte j of the digits in a row is byte j of x before the point, j + 1

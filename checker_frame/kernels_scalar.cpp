@@ -133,7 +133,10 @@ void sameRunScalar(const unsigned char* a, const unsigned char* b, size_t room, 
     windows::sameRun<Scalar>(a, b, room, afterGap, integers, run);
 }
 
-void plainDigitsScalar(const unsigned char* p, PlainDigits* out) { *out = plainDigits(p); }
+void plainDigitsScalar(const unsigned char* p, PlainDigits* out) {
+    plainDigits(p, *out);
+    if (out->stop == nullptr) longPlainDigits(p, *out);
+}
 
 }  // namespace
 

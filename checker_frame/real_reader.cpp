@@ -175,7 +175,8 @@ __attribute__((always_inline)) inline bool TextFile::realInPlace(const Real* jur
     const unsigned char* p = pos;
     const bool negative = *p == '-';
     p += negative;
-    // 16 bytes at once, which the block's padding holds (its NUL ends them).
+    // 16 bytes at once, else runs of eight: the block's padding holds them
+    // (its NUL ends them).
     const unsigned char* const whole = p;
     frame::PlainDigits plain;
     frame::kernels->plainDigits(p, &plain);

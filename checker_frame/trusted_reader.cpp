@@ -246,8 +246,8 @@ struct Cursor {
 
 unsigned digitAt(int c) { return static_cast<unsigned>(c - '0'); }
 
-// The common real whole in the block: a sign, up to sixteen digits with a
-// point among them or around them, in 16 bytes, then white space. Its Real
+// The common real whole in the block: a sign, up to nineteen digits with
+// a point among them or around them, then white space. Its Real
 // as the general way makes it; anything else (a token at the block's end
 // meets the NUL there) is left to the general way.
 bool plainReal(TrustedFile& f, Real& r) {
@@ -255,7 +255,7 @@ bool plainReal(TrustedFile& f, Real& r) {
     while (whiteSpace.at[*p]) ++p;  // the NUL after the block ends it
     const unsigned char* const sign = p;
     p += *p == '-' || *p == '+';
-    // 16 bytes at p: the block's padding holds them.
+    // 16 bytes at p, or 49: the block's padding holds them.
     frame::PlainDigits plain;
     frame::kernels->plainDigits(p, &plain);
     p = plain.stop;
@@ -265,7 +265,7 @@ bool plainReal(TrustedFile& f, Real& r) {
     const int first = count - frame::decimalLength(plain.value);
     int last = count;
     for (uint64_t v = plain.value; v != 0 && v % 10 == 0; v /= 10) --last;
-    // from_chars takes no '+': such a real of 16 digits is the general way's.
+    // from_chars takes no '+': such a real of many digits is the general way's.
     if (!frame::exactDouble(plain.value, -plain.decimals, *sign == '-', &r.value) &&
         std::from_chars(reinterpret_cast<const char*>(sign), reinterpret_cast<const char*>(p),
                         r.value)
@@ -274,9 +274,13 @@ bool plainReal(TrustedFile& f, Real& r) {
     r.negative = *sign == '-';
     r.count = last - first;
     r.exponent = r.count == 0 ? 0 : plain.whole - last;
-    unsigned char text[32] = {};
-    memcpy(text, plain.text, 16);
-    memcpy(r.digits, text + first, 16);
+    if (first == 0) {
+        memcpy(r.digits, plain.text, sizeof plain.text);
+    } else {  // zeros before the first significant digit ("0.05")
+        unsigned char text[48] = {};
+        memcpy(text, plain.text, sizeof plain.text);
+        memcpy(r.digits, text + first, 24);
+    }
     f.pos = p;
     return true;
 }

@@ -739,7 +739,8 @@ bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digit
                long long* exponent, bool* negative, const unsigned char** stop) {
     *negative = *p == '-';
     p += *p == '-' || *p == '+';
-    // 16 bytes at once (the block's padding holds them; its NUL ends them).
+    // 16 bytes at once, else runs of eight (the block's padding holds them;
+    // its NUL ends them).
     frame::PlainDigits plain;
     frame::kernels->plainDigits(p, &plain);
     p = plain.stop;

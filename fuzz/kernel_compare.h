@@ -163,11 +163,13 @@ inline const char* kernelDifference(const frame::Kernels* const* vectors, int co
         if (memcmp(&longNumbers[0], &longNumbers[k], sizeof longNumbers[0]) != 0 ||
             memcmp(trustedLongs[0], trustedLongs[k], sizeof(long long) * longNumbers[0].taken) != 0)
             return "longNumberRun";
-        // Of the text, the digits it holds.
+        // Where taken: of the text, the digits it holds.
         const frame::PlainDigits &a = plain[0], &b = plain[k];
-        if (a.stop != b.stop || a.whole != b.whole || a.decimals != b.decimals ||
-            a.point != b.point || a.value != b.value ||
-            memcmp(a.text, b.text, static_cast<size_t>(a.whole + a.decimals)) != 0)
+        if (a.stop != b.stop ||
+            (a.stop != nullptr &&
+             (a.whole != b.whole || a.decimals != b.decimals || a.point != b.point ||
+              a.value != b.value ||
+              memcmp(a.text, b.text, static_cast<size_t>(a.whole + a.decimals)) != 0)))
             return "plainDigits";
     }
     return nullptr;

@@ -5,9 +5,10 @@
 // way reads the rest, only slower), fails its row. Built for the tests only.
 //
 // Test input: "KIND WANTED LO HI"; KIND 0 boolRun, 1 numberRun, 2 intRun,
-// 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit); 5 the short reals'
-// scan (plainDigits) at every byte of the output, which the readers
-// run before their kernels' turn.
+// 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit); 5 the reals' scan
+// (plainDigits) at every byte of the output, which the readers run before
+// their kernels' turn; 6 its longer way alone, for up to nineteen digits
+// (frame::longPlainDigits), the same way.
 // The output is at most 64 KiB, read from its first byte.
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +54,7 @@ int InputChecker::check() {
         reject("Wrong answer: numbers taken %zu, consumed %zu, values %016llx.", run.taken,
                run.consumed, static_cast<unsigned long long>(digest(numbers, run.taken)));
     }
-    if (kind == 5) {
+    if (kind == 5 || kind == 6) {
         // What the scan takes at each place, as one number: where it stops
         // (0: declined), its digits on both sides of the point and the
         // digits it lays in a row.
@@ -61,12 +62,15 @@ int InputChecker::check() {
         size_t taken = 0;
         for (const unsigned char* p = bytes; p < end; ++p) {
             frame::PlainDigits d;
-            frame::kernels->plainDigits(p, &d);
-            const int n = d.whole + d.decimals;
-            unsigned char text[16];
-            memcpy(text, d.text, sizeof text);
+            if (kind == 5)
+                frame::kernels->plainDigits(p, &d);
+            else
+                frame::longPlainDigits(p, d);
             h = h * 31 + (d.stop == nullptr ? 0 : static_cast<uint64_t>(d.stop - p));
-            if (d.stop == nullptr) continue;
+            if (d.stop == nullptr) continue;  // nothing else set
+            const int n = d.whole + d.decimals;
+            unsigned char text[24];
+            memcpy(text, d.text, sizeof text);
             ++taken;
             h = ((h * 31 + static_cast<uint64_t>(d.whole)) * 31 + static_cast<uint64_t>(d.decimals)) * 31 + d.point;
             h = h * 31 + d.value;

@@ -11,7 +11,7 @@ from checker_table import Case, rejection
 
 SEPARATORS = b" \t\r\n"
 WHITE = b" \t\n\v\f\r"  # what "%d" skips before a trusted number
-BOOLS, NUMBERS, INTS, LONGS, TRUSTED_LONGS, PLAIN_REALS = 0, 1, 2, 3, 4, 5
+BOOLS, NUMBERS, INTS, LONGS, TRUSTED_LONGS, PLAIN_REALS, LONG_PLAIN_REALS = 0, 1, 2, 3, 4, 5, 6
 
 
 def digest(values):
@@ -296,20 +296,30 @@ for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
                              model_ints(output, wanted, 1, 99999999), 1, 99999999))
 
 
-def model_plain_reals(data):
-    """The short reals' scan at every byte: digits with at most one point
-    among or around them, ended by another byte within the 16 from that
-    one (the bytes past the output: NULs); what it takes there as the
-    judge hashes it."""
+def model_plain_reals(data, longer=False):
+    """The reals' scan at every byte: digits with at most one point among
+    or around them, ended by another byte within the 16 from that one (the
+    bytes past the output: NULs), else as the longer scan takes them; or,
+    longer, up to nineteen digits however far they go (runs of more than
+    24 digits count as 24). What it takes there, as the judge hashes it."""
     M = 2**64
     h = taken = 0
-    padded = data + bytes(16)
+    padded = data + bytes(64)
+    digit = lambda c: 48 <= c <= 57
     for at in range(len(data)):
-        w = padded[at:at + 16]
-        k = next((i for i, c in enumerate(w) if not 48 <= c <= 57), 16)
-        point = k < 16 and w[k] == ord(".")
-        end = next((i for i in range(k + 1, 16) if not 48 <= w[i] <= 57), 16) if point else k
-        if end == 16:
+        w = padded[at:at + 64]
+        short = w[:16]
+        k = next((i for i, c in enumerate(short) if not digit(c)), 16)
+        point = k < 16 and short[k] == ord(".")
+        end = next((i for i in range(k + 1, 16) if not digit(short[i])), 16) if point else k
+        declined = end == 16
+        if longer or declined:
+            k = min(next(i for i, c in enumerate(w) if not digit(c)), 24)
+            point = w[k] == ord(".")
+            f = min(next(i for i in range(k + 1, 64) if not digit(w[i])) - k - 1, 24) if point else 0
+            end = k + point + f
+            declined = k + f > 19
+        if declined:
             h = h * 31 % M
             continue
         digits = w[:k] + (w[k + 1:end] if point else b"")
@@ -322,13 +332,14 @@ def model_plain_reals(data):
     return b"plain reals taken at %d of %d places, values %016x." % (taken, len(data), h)
 
 
-# The short reals' scan at every byte of layouts of digits, points and what
-# ends them, the lengths around its two words and its 16 bytes: a scan
-# that declines what it may take, or stops, counts or lays out otherwise.
+# The reals' scan at every byte of layouts of digits, points and what ends
+# them, the lengths around its two words, its 16 bytes and its nineteen
+# digits: a scan that declines what it may take, or stops, counts or lays
+# out otherwise.
 def real_layout(rng, size):
     out = b""
     while len(out) < size:
-        n = rng.choice([0, 1, 2, 7, 8, 9, 13, 14, 15, 16, 17, rng.randrange(0, 20)])
+        n = rng.choice([0, 1, 2, 7, 8, 9, 13, 14, 15, 16, 17, 19, 20, 24, 25, rng.randrange(0, 27)])
         digits = bytes(rng.choice(b"0123456789") for _ in range(n))
         k = rng.randrange(0, n + 1)
         token = digits[:k] + b"." + digits[k:] if rng.random() < 0.8 else digits
@@ -341,3 +352,7 @@ def real_layout(rng, size):
 for n in range(12):
     output = real_layout(rng, rng.choice([40, 200, 700]))
     cases.append(row("plain reals %d" % n, PLAIN_REALS, 0, output, model_plain_reals(output)))
+for n in range(8):
+    output = real_layout(rng, rng.choice([40, 200, 700]))
+    cases.append(row("long plain reals %d" % n, LONG_PLAIN_REALS, 0, output,
+                     model_plain_reals(output, longer=True)))
