@@ -395,6 +395,25 @@ tolerances = [
                    note=bounds(["float_absolute_tolerance", "1"]))),
     spaced(off("the common way: twenty digits", b"1844674407370955161.6", b"0",
                ["float_absolute_tolerance", "1"])),
+    # Sixteen to nineteen digits ("%.17g" writes seventeen), past the
+    # double's 53 bits: at each bound exactly and one unit of the last
+    # digit past it, where the common way's doubles can't be sure.
+    spaced(ok("the common way: 19 digits at absolute 1e-6", b"1234567890.123457789",
+              b"1234567890.123456789", flags=ABS)),
+    spaced(off("the common way: 19 digits past absolute 1e-6", b"1234567890.123457790",
+               b"1234567890.123456789", ABS)),
+    spaced(ok("the common way: 19 digits at relative 1e-15", b"1234567890123458023",
+              b"1234567890123456789", flags=["float_relative_tolerance", "1e-15"])),
+    spaced(off("the common way: 19 digits past relative 1e-15", b"1234567890123458024",
+               b"1234567890123456789", ["float_relative_tolerance", "1e-15"])),
+    spaced(ok("the common way: 17 digits at absolute 1e-6", b"0.12345778901234567",
+              b"0.12345678901234567", flags=ABS)),
+    spaced(off("the common way: 17 digits past absolute 1e-6", b"0.12345778901234568",
+               b"0.12345678901234567", ABS)),
+    spaced(ok("the common way: 19 digits, sure in double", b"1.234567890123456",
+              b"1.234567890123456789", flags=ABS)),
+    spaced(off("the common way: 16 digits, 2^53 + 1 against 2^53 at 0", b"9007199254740993",
+               b"9007199254740992", ["float_absolute_tolerance", "0"])),
     # The errors scaled beside a jury's real whose point is past 32 bits.
     differs("a relative error beside exponents past 32 bits", b"2e-99999999999", b"1e-99999999999",
             1, b"1e-99999999999",

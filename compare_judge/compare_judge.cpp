@@ -731,10 +731,10 @@ bool withinTolerance() {
 }
 
 // A short real of plain digits (an optional sign, digits with an optional
-// point, at most 15 significant ones), whole in the block at p and ended
-// there by white space: its digits as an integer, the power of ten of the
-// last and where it ends. False for anything else, which the general way
-// reads.
+// point, at most nineteen: "%.17g" writes seventeen), whole in the block
+// at p and ended there by white space: its digits as an integer, the power
+// of ten of the last and where it ends. False for anything else, which the
+// general way reads.
 bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digits,
                long long* exponent, bool* negative, const unsigned char** stop) {
     *negative = *p == '-';
@@ -745,7 +745,6 @@ bool plainReal(const unsigned char* p, const unsigned char* end, uint64_t* digit
     frame::kernels->plainDigits(p, &plain);
     p = plain.stop;
     if (p == nullptr || p >= end || !gapByte(*p) || plain.whole + plain.decimals == 0) return false;
-    if (plain.value >= 1000000000000000ULL) return false;  // more than 15 significant digits
     *digits = plain.value;
     *exponent = -plain.decimals;
     *stop = p;
@@ -765,8 +764,9 @@ bool realsInPlace() {
         !plainReal(jury.b.pos, jury.b.end, &jd, &je, &jn, &jStop))
         return false;
     // Near doubles will do: inDouble's slack holds a few units in their
-    // last place, which one product adds at most (and an FPU of more bits
-    // less), so a multiplication stands in for the exact division.
+    // last place, which the digits' conversion (past 2^53) and one product
+    // add at most (an FPU of more bits less), so a multiplication stands
+    // in for the exact division.
     static constexpr double tenths[20] = {1e0,  1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,
                                           1e-7, 1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13,
                                           1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19};
