@@ -163,13 +163,15 @@ bool exactly(const frame::DecimalDigits& c, const Real* jury, double absolute, d
 
 }  // namespace
 
-// The common token in place: whole in the block, at most 15 digits and a
-// short exponent, in the form asked for, and sure in double to be taken.
+// The common token in place: whole in the block, at most nineteen digits
+// (past fifteen, its double from_chars's) and a short exponent, in the
+// form asked for, and sure in double to be taken.
 // Anything else (a token cut by the block's end meets the NUL there), and
 // every rejection, goes the general way over the same bytes. Inline in
 // each reader: a range or a jury's real, the other's tests fall away.
-__attribute__((always_inline)) inline bool TextFile::realInPlace(const Real* jury, double absolute, double relative, double lo,
-                           double hi, const RealFormat& format, double* taken) {
+__attribute__((always_inline)) inline bool TextFile::realInPlace(
+    const Real* jury, double absolute, double relative, double lo, double hi,
+    const RealFormat& format, double* taken) {
     long long line = lineCursor;
     const unsigned char* const pos = frame::skipSeparators(readPos, line);
     const unsigned char* p = pos;
@@ -199,7 +201,7 @@ __attribute__((always_inline)) inline bool TextFile::realInPlace(const Real* jur
         exponent = below ? -exponent : exponent;
     }
     if (p >= readEnd || !frame::isSeparator(*p) || wholeDigits == 0 ||
-        (*whole == '0' && wholeDigits > 1) || wholeDigits + decimals > 15 ||
+        (*whole == '0' && wholeDigits > 1) ||
         (hasExponent && !format.exponent) || decimals < format.minDecimals ||
         decimals > format.maxDecimals)
         return false;
