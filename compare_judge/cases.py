@@ -410,6 +410,18 @@ tolerances = [
               b"0.12345678901234567", flags=ABS)),
     spaced(off("the common way: 17 digits past absolute 1e-6", b"0.12345778901234568",
                b"0.12345678901234567", ABS)),
+    # Seventeen digits and more with an exponent ("%.17e"): the general
+    # way's doubles, from the digits, are no sure answer at a bound.
+    ok("17 digits and an exponent at absolute 1e-6", b"1.2345778901234567e-01",
+       b"1.2345678901234567e-01", flags=ABS),
+    off("17 digits and an exponent past absolute 1e-6", b"1.2345778901234568e-01",
+        b"1.2345678901234567e-01", ABS),
+    ok("22 digits and an exponent at relative 1e-6", b"1.234569124691346123456e+05",
+       b"1.2345678901234560e+05", flags=REL),
+    off("22 digits and an exponent past relative 1e-6", b"1.234569124691346123457e+05",
+        b"1.2345678901234560e+05", REL),
+    ok("17 digits and an exponent, sure in double", b"1.2345678901234567e-01",
+       b"1.2345678901234568e-01", flags=ABS),
     spaced(ok("the common way: 19 digits, sure in double", b"1.234567890123456",
               b"1.234567890123456789", flags=ABS)),
     spaced(off("the common way: 16 digits, 2^53 + 1 against 2^53 at 0", b"9007199254740993",

@@ -661,13 +661,18 @@ frame::Decided withinByTails() {
 }
 
 // Two reals, the contestant's and the jury's, within the tolerance: in
-// double where its rounding can't change the answer, else exactly.
+// double where its rounding can't change the answer, else exactly. Each
+// real's nearest double: in one operation where that is exact, else from
+// its digits (sixteen and more, "%.17e"'s), far cheaper than the exact test.
 bool withinTolerance() {
     byTails = false;
     DecimalDigits& c = outputScan.digits;
     DecimalDigits& j = juryScan.digits;
     double cv, jv;
-    if (frame::exactDouble(c, &cv) && frame::exactDouble(j, &jv)) {
+    bool finite = true, juryFinite = true;
+    if (!frame::exactDouble(c, &cv)) cv = frame::nearestDouble(c, &finite);
+    if (!frame::exactDouble(j, &jv)) jv = frame::nearestDouble(j, &juryFinite);
+    if (finite && juryFinite) {
         const int sure = inDouble(cv, jv);
         if (sure >= 0) return sure == 1;
     }
