@@ -8,7 +8,8 @@
 // 3 longTokenRun, 4 longNumberRun (LO and HI 64-bit); 5 the reals' scan
 // (plainDigits) at every byte of the output, which the readers run before
 // their kernels' turn; 6 its longer way alone, for up to nineteen digits
-// (frame::longPlainDigits), the same way.
+// (frame::longPlainDigits), and 7 its 16 bytes' way alone (the scalar
+// frame::plainDigits, whose declines the longer way hides), the same way.
 // The output is at most 64 KiB, read from its first byte.
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +55,7 @@ int InputChecker::check() {
         reject("Wrong answer: numbers taken %zu, consumed %zu, values %016llx.", run.taken,
                run.consumed, static_cast<unsigned long long>(digest(numbers, run.taken)));
     }
-    if (kind == 5 || kind == 6) {
+    if (kind >= 5 && kind <= 7) {
         // What the scan takes at each place, as one number: where it stops
         // (0: declined), its digits on both sides of the point and the
         // digits it lays in a row.
@@ -64,8 +65,10 @@ int InputChecker::check() {
             frame::PlainDigits d;
             if (kind == 5)
                 frame::kernels->plainDigits(p, &d);
-            else
+            else if (kind == 6)
                 frame::longPlainDigits(p, d);
+            else
+                frame::plainDigits(p, d);
             h = h * 31 + (d.stop == nullptr ? 0 : static_cast<uint64_t>(d.stop - p));
             if (d.stop == nullptr) continue;  // nothing else set
             const int n = d.whole + d.decimals;

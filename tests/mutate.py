@@ -354,6 +354,7 @@ VECTOR_ONLY = {"checker_frame/kernels_avx2.cpp", "checker_frame/kernels_avx512.c
 KERNELS = {"checker_frame/kernels_scalar.cpp", "checker_frame/kernels_avx2.cpp",
            "checker_frame/kernels_avx512.cpp", "checker_frame/vector_windows.h"}
 TWINS = "tests/twins_cases.py"
+GRAMMAR = "checker_frame/grammar.h"
 WINDOWS_LOGIC = "checker_frame/vector_windows.h"  # the kernel sets' shared logic
 # The kinds of answer beyond 32-bit integers, through the test programs
 # that read them (kinds_judge, the guide's small checkers).
@@ -493,8 +494,10 @@ class Worker:
             return (KINDS + ["tests/frame_cases.py"] + task_tables
                     + ["tests/hostile_cases.py", TAKES])
         if folder == "checker_frame" and path not in PLATFORM:
+            # The grammar holds the scalar twin of the reals' scan, which a
+            # build with the vector kernels runs only against its twin.
             return (["tests/frame_cases.py"] + KINDS + task_tables
-                    + ["tests/hostile_cases.py", TAKES])
+                    + ["tests/hostile_cases.py", TAKES] + ([TWINS] if path == GRAMMAR else []))
         if folder == "interfaces" or path in PLATFORM:
             return (["tests/interface_cases.py", "tests/frame_cases.py", "tests/hostile_cases.py"]
                     + KINDS + task_tables)

@@ -11,7 +11,8 @@ from checker_table import Case, rejection
 
 SEPARATORS = b" \t\r\n"
 WHITE = b" \t\n\v\f\r"  # what "%d" skips before a trusted number
-BOOLS, NUMBERS, INTS, LONGS, TRUSTED_LONGS, PLAIN_REALS, LONG_PLAIN_REALS = 0, 1, 2, 3, 4, 5, 6
+BOOLS, NUMBERS, INTS, LONGS, TRUSTED_LONGS, PLAIN_REALS, LONG_PLAIN_REALS, SHORT_PLAIN_REALS = (
+    0, 1, 2, 3, 4, 5, 6, 7)
 
 
 def digest(values):
@@ -296,12 +297,13 @@ for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
                              model_ints(output, wanted, 1, 99999999), 1, 99999999))
 
 
-def model_plain_reals(data, longer=False):
+def model_plain_reals(data, longer=False, shorter=False):
     """The reals' scan at every byte: digits with at most one point among
     or around them, ended by another byte within the 16 from that one (the
-    bytes past the output: NULs), else as the longer scan takes them; or,
-    longer, up to nineteen digits however far they go (runs of more than
-    24 digits count as 24). What it takes there, as the judge hashes it."""
+    bytes past the output: NULs; shorter: that alone), else as the longer
+    scan takes them; or, longer, up to nineteen digits however far they go
+    (runs of more than 24 digits count as 24). What it takes there, as the
+    judge hashes it."""
     M = 2**64
     h = taken = 0
     padded = data + bytes(64)
@@ -313,7 +315,7 @@ def model_plain_reals(data, longer=False):
         point = k < 16 and short[k] == ord(".")
         end = next((i for i in range(k + 1, 16) if not digit(short[i])), 16) if point else k
         declined = end == 16
-        if longer or declined:
+        if longer or (declined and not shorter):
             k = min(next(i for i, c in enumerate(w) if not digit(c)), 24)
             point = w[k] == ord(".")
             f = min(next(i for i in range(k + 1, 64) if not digit(w[i])) - k - 1, 24) if point else 0
@@ -356,3 +358,7 @@ for n in range(8):
     output = real_layout(rng, rng.choice([40, 200, 700]))
     cases.append(row("long plain reals %d" % n, LONG_PLAIN_REALS, 0, output,
                      model_plain_reals(output, longer=True)))
+for n in range(8):
+    output = real_layout(rng, rng.choice([40, 200, 700]))
+    cases.append(row("short plain reals %d" % n, SHORT_PLAIN_REALS, 0, output,
+                     model_plain_reals(output, shorter=True)))
