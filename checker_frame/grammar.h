@@ -148,8 +148,8 @@ struct PlainDigits {
 inline int firstByteOf(uint64_t mask) { return __builtin_ctzll(mask) >> 3; }
 inline void plainDigits(const unsigned char* p, PlainDigits& r) {
     uint64_t a, b;
-    memcpy(&a, p, 8);
-    memcpy(&b, p + 8, 8);
+    memcpy(&a, p, sizeof a);
+    memcpy(&b, p + 8, sizeof b);
     uint64_t na = nonDigitBytes(a), nb = nonDigitBytes(b);
     r.stop = nullptr;
     if ((na | nb) == 0) return;  // sixteen digits and no end in sight
@@ -212,11 +212,11 @@ inline void longPlainDigits(const unsigned char* p, PlainDigits& r) {
     // before the point from p, the rest one byte on.
     for (int i = 0; i < 3; ++i) {
         uint64_t before, after;
-        memcpy(&before, p + 8 * i, 8);
-        memcpy(&after, p + 8 * i + 1, 8);
+        memcpy(&before, p + 8 * i, sizeof before);
+        memcpy(&after, p + 8 * i + 1, sizeof after);
         const int kept = whole.count - 8 * i;  // bytes of this word before the point
         const uint64_t low = kept >= 8 ? ~0ULL : kept <= 0 ? 0 : (1ULL << (8 * kept)) - 1;
-        r.text[i] = point ? (before & low) | (after & ~low) : before;
+        r.text[i] = (before & low) | (after & ~low);  // without a point, low holds every digit
     }
 }
 

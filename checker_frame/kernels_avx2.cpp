@@ -297,8 +297,9 @@ AVX2 void plainDigitsAvx2(const unsigned char* p, PlainDigits* out) {
     const int n = end - point;
     const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     // Byte j of the digits in a row is byte j of x before the point, j + 1
-    // from it on (subtracting the compare's -1 adds one).
-    const __m128i pastPoint = _mm_set1_epi8(static_cast<char>(point ? k - 1 : 15));
+    // from it on (subtracting the compare's -1 adds one); without a point,
+    // from k on there is no digit to move.
+    const __m128i pastPoint = _mm_set1_epi8(static_cast<char>(k - 1));
     const __m128i inRow = _mm_sub_epi8(iota, _mm_cmpgt_epi8(iota, pastPoint));
     // Right-aligned: byte j holds digit j - (16 - n); a negative index
     // shuffles in a zero.

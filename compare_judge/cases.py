@@ -325,6 +325,10 @@ tolerances = [
                    flags=ABS)),
     ok("a jury's word is compared as a string", b"Yes 1.0000005", b"YES 1", flags=ABS),
     differs("a jury's word: a number is no match", b"1", b"one", 1, b"one", b"1", flags=ABS),
+    # A point alone is no real, signed or not, in the common way too (two
+    # reals of no digits are no zeros).
+    spaced(differs("a jury's point alone against a signed one", b"-.", b".", 1, b".", b"-.",
+                   flags=ABS)),
     ok("a jury's nan is a string", b"NaN", b"nan", flags=ABS),
     ok("the same digits, however long", b"0." + b"3" * 5000, b"0." + b"3" * 5000,
        flags=["float_tolerance", "0"]),

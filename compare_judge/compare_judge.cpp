@@ -668,14 +668,14 @@ bool withinTolerance() {
     byTails = false;
     DecimalDigits& c = outputScan.digits;
     DecimalDigits& j = juryScan.digits;
+    // Past the double's range a nearest double is infinite, and the test
+    // in double unsure (its slack infinite).
     double cv, jv;
-    bool finite = true, juryFinite = true;
+    bool finite;
     if (!frame::exactDouble(c, &cv)) cv = frame::nearestDouble(c, &finite);
-    if (!frame::exactDouble(j, &jv)) jv = frame::nearestDouble(j, &juryFinite);
-    if (finite && juryFinite) {
-        const int sure = inDouble(cv, jv);
-        if (sure >= 0) return sure == 1;
-    }
+    if (!frame::exactDouble(j, &jv)) jv = frame::nearestDouble(j, &finite);
+    const int sure = inDouble(cv, jv);
+    if (sure >= 0) return sure == 1;
     frame::Decided decided =
         frame::withinDigits(c, j, settings.absoluteText != nullptr ? &settings.absolute : nullptr,
                             settings.relativeText != nullptr ? &settings.relative : nullptr);
