@@ -351,6 +351,14 @@ tolerances = [
             show(b"9." + b"9" * 4000) + b" (absolute error 0.99999999999999999..., relative"
             b" error 0.11111111111111112)", flags=["float_absolute_tolerance", "0.5"],
             note=bounds(["float_absolute_tolerance", "0.5"])),
+    # The same carry where the double can't tell (10 against 5.6 at
+    # 4.39999999999999, about its own rounding): the upper end, 10, lies
+    # past the bound, the lower too; no digit is shared.
+    differs("a cut real of nines past a bound the double can't tell", b"9." + b"9" * 4000, b"5.6",
+            1, b"5.6", show(b"9." + b"9" * 4000) + b" (absolute error 4.3999999999999999...,"
+            b" relative error 0.7857142857142857)",
+            flags=["float_absolute_tolerance", "4.39999999999999"],
+            note=bounds(["float_absolute_tolerance", "4.39999999999999"])),
     # Its interval holds the bound, whose digits go past those kept; but
     # the two reals share their first digit and point: the difference is
     # that of what follows, 10^-4501, exactly.
