@@ -1,7 +1,7 @@
 #include "kernels.h"
 
 // The widest vector kernels whose needs the processor (and its system)
-// meets: the AVX-512 ones (AVX-512 F, BW, VL, VBMI2 and VPOPCNTDQ, BMI1,
+// meets: the AVX-512 ones (AVX-512 F, BW, VL, VBMI, VBMI2 and VPOPCNTDQ, BMI1,
 // POPCNT), else the AVX2 ones (AVX2, BMI1, POPCNT), else their scalar
 // twins: chosen once, as the program starts. Windows takes the scalar
 // twins: GCC for Windows does not align the stack beyond 16 bytes, so a
@@ -23,7 +23,8 @@ bool frame::vectorKernelsRun() {
 }
 bool frame::avx512KernelsRun() {
     return vectorKernelsRun() && CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW) &&
-           CPU_FEATURE_ACTIVE(AVX512VL) && CPU_FEATURE_ACTIVE(AVX512_VBMI2) &&
+           CPU_FEATURE_ACTIVE(AVX512VL) && CPU_FEATURE_ACTIVE(AVX512_VBMI) &&
+           CPU_FEATURE_ACTIVE(AVX512_VBMI2) &&
            CPU_FEATURE_ACTIVE(AVX512_VPOPCNTDQ);
 }
 #else
@@ -35,7 +36,7 @@ bool frame::vectorKernelsRun() {
 bool frame::avx512KernelsRun() {
     return vectorKernelsRun() && __builtin_cpu_supports("avx512f") &&
            __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
-           __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vpopcntdq");
+           __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vpopcntdq");
 }
 #endif
 

@@ -4,8 +4,9 @@
 // packed by one compress, and its picked bytes likewise. Each function is
 // compiled for what it uses by its own attribute, so the file needs no
 // compiler flag; it runs only where the processor has all of it
-// (kernel_choice.cpp): AVX-512 F, BW, VL, VBMI2 (the byte compress) and
-// VPOPCNTDQ, with BMI1 and POPCNT (Ice Lake and Zen 4 on).
+// (kernel_choice.cpp): AVX-512 F, BW, VL, VBMI (the byte permute), VBMI2
+// (the byte compress) and VPOPCNTDQ, with BMI1 and POPCNT (Ice Lake and
+// Zen 4 on).
 #include <immintrin.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace avx512 {
 namespace {
 
 #define AVX512 \
-    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi2,avx512vpopcntdq,bmi,popcnt")))
+    __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,avx512vpopcntdq,bmi,popcnt")))
 
 // A class of bytes below 0x80 with low four bits all different, as in
 // kernels_avx2.cpp: each member at its low nibble in each 16-byte lane.
@@ -139,6 +140,7 @@ struct Avx512 {
     AVX512 static __m512i widened(__m128i places) {
         return _mm512_maskz_cvtepu8_epi32(0xffff, places);
     }
+    AVX512 static __m256i widened8(__m128i bytes) { return _mm256_maskz_cvtepu8_epi32(0xff, bytes); }
     AVX512 static __m256i narrowed(__m512i v) { return _mm512_maskz_cvtepi64_epi32(0xff, v); }
     AVX512 static void places(uint64_t bits, int count, uint32_t offset, uint32_t* at) {
         const __m512i packed = packedPlaces(bits);
@@ -149,24 +151,29 @@ struct Avx512 {
             _mm512_mask_storeu_epi32(at + 16, lowLanes16(count - 16),
                                      _mm512_add_epi32(widened(upperPlaces(packed)), base));
     }
+    // The line feeds of lineFeed below eight places (the low 8 bytes of
+    // bytes), as 64-bit masks below them counted lane by lane.
+    AVX512 static __m256i feedsBelow(__m128i bytes, uint64_t lineFeed) {
+        const __m512i one = _mm512_set1_epi64(1);
+        const __m512i place = _mm512_maskz_cvtepu8_epi64(0xff, bytes);
+        const __m512i below = _mm512_sub_epi64(_mm512_maskz_sllv_epi64(0xff, one, place), one);
+        return narrowed(_mm512_popcnt_epi64(
+            _mm512_and_si512(below, _mm512_set1_epi64(static_cast<long long>(lineFeed)))));
+    }
     // And before each place, feedsSoFar and the line feeds of the window
-    // below it: eight places at a time, as 64-bit masks below them, their
-    // line feeds counted lane by lane.
+    // below it: eight places at a time.
     AVX512 static void feedPlaces(uint64_t bits, int count, uint32_t offset, uint64_t lineFeed,
                                   uint32_t feedsSoFar, uint32_t* at, uint32_t* feeds) {
         const __m512i packed = packedPlaces(bits);
-        const __m512i one = _mm512_set1_epi64(1);
-        const __m512i feedBits = _mm512_set1_epi64(static_cast<long long>(lineFeed));
         const __m256i base = _mm256_set1_epi32(static_cast<int>(offset));
         const __m256i before = _mm256_set1_epi32(static_cast<int>(feedsSoFar));
         // Places i to i + 7, the low 8 bytes of bytes.
         const auto eight = [&](int i, __m128i bytes) AVX512 {
             const __mmask8 lanes = lowLanes8(count - i < 8 ? count - i : 8);
-            const __m512i place = _mm512_maskz_cvtepu8_epi64(0xff, bytes);
-            const __m512i below = _mm512_sub_epi64(_mm512_maskz_sllv_epi64(0xff, one, place), one);
-            const __m512i counted = _mm512_popcnt_epi64(_mm512_and_si512(below, feedBits));
-            _mm256_mask_storeu_epi32(at + i, lanes, _mm256_add_epi32(narrowed(place), base));
-            _mm256_mask_storeu_epi32(feeds + i, lanes, _mm256_add_epi32(narrowed(counted), before));
+            const __m256i place = _mm256_maskz_cvtepu8_epi32(0xff, bytes);
+            _mm256_mask_storeu_epi32(at + i, lanes, _mm256_add_epi32(place, base));
+            _mm256_mask_storeu_epi32(feeds + i, lanes,
+                                     _mm256_add_epi32(feedsBelow(bytes, lineFeed), before));
         };
         const __m128i lower = lowerPlaces(packed);
         if (count > 0) eight(0, lower);
@@ -177,15 +184,28 @@ struct Avx512 {
             if (count > 24) eight(24, _mm_srli_si128(upper, 8));
         }
     }
+    // Eight numbers from the eight bytes from each one's start, a 64-bit
+    // lane each: the bytes from the first that is no digit on are shifted
+    // out, the digits right-aligned and combined by multiply-adds.
+    AVX512 static __m256i eightNumbers(__m512i bytes) {
+        const __m512i topBits = _mm512_set1_epi8(-128);
+        const __m512i pastNine = _mm512_set1_epi8(118);  // 9 + 118 = 127, 10 + 118 = 128
+        const __m512i v = _mm512_sub_epi8(bytes, _mm512_set1_epi8('0'));
+        const __m512i others = _mm512_and_si512(_mm512_adds_epu8(v, pastNine), topBits);
+        const __m512i after = _mm512_and_si512(
+            _mm512_or_si512(others, _mm512_sub_epi64(_mm512_setzero_si512(), others)), topBits);
+        const __m512i shift =
+            _mm512_maskz_srli_epi64(0xff, _mm512_sad_epu8(after, _mm512_setzero_si512()), 4);
+        __m512i d = _mm512_maskz_sllv_epi64(0xff, v, shift);
+        d = _mm512_maddubs_epi16(d, _mm512_set1_epi16(0x010a));       // 10, 1 byte pairs
+        d = _mm512_madd_epi16(d, _mm512_set1_epi32(0x00010064));      // 100, 1 word pairs
+        d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, _mm512_set1_epi64(10000)),
+                             _mm512_maskz_srli_epi64(0xff, d, 32));
+        return _mm512_maskz_cvtepi64_epi32(0xff, d);
+    }
     // Eight numbers a vector, each run's eight bytes in a 64-bit lane (eight
-    // loads: a gather is slower here) and decoded as kernels_avx2.cpp
-    // decodes them; the rest as decodeRuns does.
+    // loads: a gather is slower here); the rest as decodeRuns does.
     AVX512 static void decode(const windows::Runs& runs, int* numbers) {
-        const __m512i zeroDigit = _mm512_set1_epi8('0'), topBits = _mm512_set1_epi8(-128);
-        const __m512i pastNine = _mm512_set1_epi8(118);          // 9 + 118 = 127, 10 + 118 = 128
-        const __m512i tens = _mm512_set1_epi16(0x010a);          // 10, 1 byte pairs
-        const __m512i hundreds = _mm512_set1_epi32(0x00010064);  // 100, 1 word pairs
-        const __m512i tenThousand = _mm512_set1_epi64(10000);
         int i = 0;
         for (; i + 8 <= runs.count; i += 8) {
             const auto lane = [&](int k) {
@@ -195,21 +215,82 @@ struct Avx512 {
             };
             const __m512i bytes = _mm512_set_epi64(lane(7), lane(6), lane(5), lane(4), lane(3),
                                                    lane(2), lane(1), lane(0));
-            const __m512i v = _mm512_sub_epi8(bytes, zeroDigit);
-            const __m512i others = _mm512_and_si512(_mm512_adds_epu8(v, pastNine), topBits);
-            const __m512i after = _mm512_and_si512(
-                _mm512_or_si512(others, _mm512_sub_epi64(_mm512_setzero_si512(), others)), topBits);
-            const __m512i shift =
-                _mm512_maskz_srli_epi64(0xff, _mm512_sad_epu8(after, _mm512_setzero_si512()), 4);
-            __m512i d = _mm512_maskz_sllv_epi64(0xff, v, shift);
-            d = _mm512_maddubs_epi16(d, tens);
-            d = _mm512_madd_epi16(d, hundreds);
-            d = _mm512_add_epi64(_mm512_maskz_mul_epu32(0xff, d, tenThousand),
-                                 _mm512_maskz_srli_epi64(0xff, d, 32));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(numbers + i),
-                                _mm512_maskz_cvtepi64_epi32(0xff, d));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(numbers + i), eightNumbers(bytes));
         }
         windows::decodeRuns(runs, i, numbers);
+    }
+    // The numbers are decoded window by window, with no places stored:
+    // each run's eight bytes from its start are picked from the window by
+    // one byte permute (a place past the window's end wraps to its start,
+    // after the run's end: shifted out), eight runs a vector, and only
+    // count numbers stored. (The zero-masked permutes: GCC 12's unmasked
+    // one warns as the extracts do.)
+    static constexpr bool decodesWindows = true;
+    // Byte 8j + k of the g-th vector's indices: run 8g + j's place, plus k.
+    AVX512 static __m512i runBytes(__m512i packed, int g) {
+        const __m512i run = _mm512_set_epi64(0x0707070707070707, 0x0606060606060606,
+                                             0x0505050505050505, 0x0404040404040404,
+                                             0x0303030303030303, 0x0202020202020202,
+                                             0x0101010101010101, 0);
+        const __m512i runs = _mm512_add_epi8(run, _mm512_set1_epi8(static_cast<char>(g)));
+        return _mm512_add_epi8(_mm512_maskz_permutexvar_epi8(~uint64_t{0}, runs, packed),
+                               _mm512_set1_epi64(0x0706050403020100));
+    }
+    // The numbers of the runs at the lowest count set bits of starts (their
+    // ends at those of ends); where feeds is not null, before each
+    // feedsSoFar and the line feeds of the window below it, and the first
+    // outside [lo, hi] (count if none is) found by a compare a vector. A
+    // window whose runs are all one digit long (starts and ends alike: 0/1
+    // tables, small counts) has its digits packed by one compress.
+    AVX512 static __attribute__((always_inline)) int windowNumbers(
+        const unsigned char* p, uint64_t starts, uint64_t ends, int count, uint64_t lineFeed,
+        uint32_t feedsSoFar, int lo, int hi, int* numbers, uint32_t* feeds) {
+        if (count == 0) return 0;
+        const __m512i window = load(p);
+        const __m512i packed = packedPlaces(starts);
+        const __m256i before = _mm256_set1_epi32(static_cast<int>(feedsSoFar));
+        const __m256i low = _mm256_set1_epi32(lo), high = _mm256_set1_epi32(hi);
+        uint32_t outside = 0;
+        // Runs g to g + 7: their numbers v, their places the low 8 bytes of places.
+        const auto put = [&](int g, __m128i places, __m256i v) AVX512 {
+            const __mmask8 lanes = lowLanes8(count - g < 8 ? count - g : 8);
+            _mm256_mask_storeu_epi32(numbers + g, lanes, v);
+            if (feeds == nullptr) return;
+            _mm256_mask_storeu_epi32(feeds + g, lanes,
+                                     _mm256_add_epi32(feedsBelow(places, lineFeed), before));
+            outside |= static_cast<uint32_t>(_mm256_mask_cmplt_epi32_mask(lanes, v, low) |
+                                             _mm256_mask_cmpgt_epi32_mask(lanes, v, high))
+                       << g;
+        };
+        const __m128i lower = lowerPlaces(packed), upper = upperPlaces(packed);
+        if (starts == ends) {
+            const __m512i digits =
+                _mm512_maskz_compress_epi8(starts, _mm512_sub_epi8(window, _mm512_set1_epi8('0')));
+            const __m128i lowerDigits = lowerPlaces(digits), upperDigits = upperPlaces(digits);
+            put(0, lower, widened8(lowerDigits));
+            if (count > 8) put(8, _mm_srli_si128(lower, 8), widened8(_mm_srli_si128(lowerDigits, 8)));
+            if (count > 16) put(16, upper, widened8(upperDigits));
+            if (count > 24) put(24, _mm_srli_si128(upper, 8), widened8(_mm_srli_si128(upperDigits, 8)));
+        } else {
+            const auto run = [&](int g) AVX512 {
+                return eightNumbers(
+                    _mm512_maskz_permutexvar_epi8(~uint64_t{0}, runBytes(packed, g), window));
+            };
+            put(0, lower, run(0));
+            if (count > 8) put(8, _mm_srli_si128(lower, 8), run(8));
+            if (count > 16) put(16, upper, run(16));
+            if (count > 24) put(24, _mm_srli_si128(upper, 8), run(24));
+        }
+        return outside == 0 ? count : __builtin_ctz(outside);
+    }
+    AVX512 static void decodeWindow(const unsigned char* p, uint64_t starts, uint64_t ends,
+                                    int count, int* numbers) {
+        windowNumbers(p, starts, ends, count, 0, 0, 0, 0, numbers, nullptr);
+    }
+    AVX512 static int decodeTokenWindow(const unsigned char* p, uint64_t starts, uint64_t ends,
+                                        int count, uint64_t lineFeed, uint32_t feedsSoFar, int lo,
+                                        int hi, int* numbers, uint32_t* feeds) {
+        return windowNumbers(p, starts, ends, count, lineFeed, feedsSoFar, lo, hi, numbers, feeds);
     }
     // The 64-bit numbers' magnitudes, four at a time: each number's digits
     // right-aligned in 32 bytes by a masked load that ends at its last
@@ -268,8 +349,13 @@ AVX512 void boolRunAvx512(const unsigned char* p, const unsigned char* end, size
     windows::boolRun<Avx512>(p, end, wanted, words, at, run);
 }
 
-AVX512 void numberRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
-                            int* numbers, NumberRun* run) {
+// The window loops of the runs decoded window by window are flattened: the
+// decoding is too long for the compiler to inline it of itself, and a call
+// a window costs the loop its registers.
+#define FLAT __attribute__((flatten))
+
+AVX512 FLAT void numberRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                                 int* numbers, NumberRun* run) {
     windows::numberRun<Avx512>(p, end, wanted, numbers, run);
 }
 
@@ -287,33 +373,42 @@ AVX512 void longNumberRunAvx512(const unsigned char* p, const unsigned char* end
                                &run->consumed, &feeds);
 }
 
-AVX512 void intRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
-                         int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
+AVX512 FLAT void intRunAvx512(const unsigned char* p, const unsigned char* end, size_t wanted,
+                              int lo, int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
     windows::intRun<Avx512>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
 }
 
 // Sixteen values a step: a lane's bit is its mask, so that a value not
-// selected is not even loaded; the sum in 64-bit lanes, eight at a time.
+// selected is not even loaded; the sum in 64-bit lanes, eight at a time,
+// in four sums and four leasts (one chain of additions waited on each).
 AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t count,
                               long long* sum, int* least) {
-    __m512i sums = _mm512_setzero_si512(), leasts = _mm512_set1_epi32(INT_MAX);
+    __m512i sums[4], leasts[4];
+    for (int k = 0; k < 4; ++k) {
+        sums[k] = _mm512_setzero_si512();
+        leasts[k] = _mm512_set1_epi32(INT_MAX);
+    }
     size_t i = 0;
     for (; i + 64 <= count; i += 64) {
         const uint64_t word = bits[i / 64];
         for (int k = 0; k < 4; ++k) {
             const __mmask16 in = static_cast<__mmask16>(word >> (16 * k));
             const __m512i v = _mm512_maskz_loadu_epi32(in, values + i + 16 * k);
-            leasts = _mm512_mask_min_epi32(leasts, in, leasts, v);
-            sums = _mm512_add_epi64(
-                sums, _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 0)));
-            sums = _mm512_add_epi64(
-                sums, _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 1)));
+            leasts[k] = _mm512_mask_min_epi32(leasts[k], in, leasts[k], v);
+            sums[k] = _mm512_add_epi64(
+                sums[k], _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 0)));
+            sums[k] = _mm512_add_epi64(
+                sums[k], _mm512_maskz_cvtepi32_epi64(0xff, _mm512_maskz_extracti64x4_epi64(0xf, v, 1)));
         }
     }
     alignas(64) long long s[8];
     alignas(64) int l[16];
-    _mm512_store_si512(s, sums);
-    _mm512_store_si512(l, leasts);
+    const auto leastOf = [&](__m512i a, __m512i b) AVX512 {
+        return _mm512_maskz_min_epi32(0xffff, a, b);
+    };
+    _mm512_store_si512(s, _mm512_add_epi64(_mm512_add_epi64(sums[0], sums[1]),
+                                           _mm512_add_epi64(sums[2], sums[3])));
+    _mm512_store_si512(l, leastOf(leastOf(leasts[0], leasts[1]), leastOf(leasts[2], leasts[3])));
     *sum = 0;
     for (const long long v : s) *sum += v;
     *least = INT_MAX;
@@ -327,6 +422,7 @@ AVX512 void sameRunAvx512(const unsigned char* a, const unsigned char* b, size_t
     windows::sameRun<Avx512>(a, b, room, afterGap, integers, run);
 }
 
+#undef FLAT
 #undef AVX512
 
 }  // namespace

@@ -116,12 +116,24 @@ void TextFile::readInBulk(size_t count, Run run, One one, Take take) {
             run(count < room ? count : room, numbers, feeds, &got);
             if (got.consumed > 0) {
                 // Each number's token count from the first's, not from the
-                // last one's: no chain from number to number.
+                // last one's: no chain from number to number. The counts
+                // stop at INT_MAX; below it after the run (as all but a file
+                // of two billion tokens are), no step need test for it.
                 const long long before = tokenNo;
-                for (size_t i = 0; i < got.taken; ++i) {
-                    lineNo = frame::shownCount(lineCursor + feeds[i]);
-                    tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
-                    take(numbers[i]);
+                if (lineCursor + got.feeds < INT_MAX &&
+                    before + static_cast<long long>(got.taken) < INT_MAX) {
+                    const int line = static_cast<int>(lineCursor), token = tokenNo;
+                    for (size_t i = 0; i < got.taken; ++i) {
+                        lineNo = line + static_cast<int>(feeds[i]);
+                        tokenNo = token + static_cast<int>(i) + 1;
+                        take(numbers[i]);
+                    }
+                } else {
+                    for (size_t i = 0; i < got.taken; ++i) {
+                        lineNo = frame::shownCount(lineCursor + feeds[i]);
+                        tokenNo = frame::shownCount(before + static_cast<long long>(i) + 1);
+                        take(numbers[i]);
+                    }
                 }
                 lineCursor += got.feeds;
                 readPos += got.consumed;

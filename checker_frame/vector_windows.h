@@ -67,6 +67,7 @@ WINDOW_INLINE void eachPlace(uint64_t bits, int count, Each each) {
 // feeds before each, feedsSoFar and the line feeds of lineFeed below it.
 // The way of the scalar twins and the AVX2 kernels: eachPlace's.
 struct EachPlace {
+    static constexpr bool decodesWindows = false;  // the places are decoded after the windows
     WINDOW_INLINE static void places(uint64_t bits, int count, uint32_t offset, uint32_t* at) {
         eachPlace(bits, count, [&](int i, int place) { at[i] = offset + static_cast<uint32_t>(place); });
     }
@@ -189,11 +190,15 @@ WINDOW_INLINE void boolRun(const unsigned char* p, const unsigned char* end, siz
     *run = {taken, static_cast<size_t>(q - p), feeds, before};
 }
 
-// K supplies numberMasks(p, &masks) and decode(runs, numbers): the numbers
-// of all the runs, as decodeRuns gives them. A window's runs are added to
-// runs (at most wanted, and no more than 32: numbers of a window are apart).
+// K supplies numberMasks(p, &masks) and either decode(runs, numbers): the
+// numbers of all the runs, as decodeRuns gives them; or, where
+// K::decodesWindows, decodeWindow(p, starts, ends, count, numbers): the
+// numbers of the window's runs that start at the lowest count set bits of
+// starts (each ending at a set bit of ends), as decodeRuns gives them. A window's runs (at most wanted, and no more
+// than 32: numbers of a window are apart) are added to runs, or decoded
+// into numbers there and then.
 template <class K>
-WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* runs,
+WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* runs, int* numbers,
                                 NumberWindow* w) {
     NumberMasks m;
     K::numberMasks(p, &m);
@@ -214,8 +219,12 @@ WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* run
     int count = __builtin_popcountll(taken);
     if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
     w->taken = count;
-    K::places(starts, count, static_cast<uint32_t>(p - runs->base), runs->at + runs->count);
-    runs->count += count;
+    if constexpr (K::decodesWindows) {
+        K::decodeWindow(p, starts, ends, count, numbers);
+    } else {
+        K::places(starts, count, static_cast<uint32_t>(p - runs->base), runs->at + runs->count);
+        runs->count += count;
+    }
     w->after = count == 0 ? 0 : endOf(taken, count) + 1;  // after the last one's last digit
     // Every number of the window and its white space, or up to the last one.
     w->consumed = count == __builtin_popcountll(ends) && others == 0 ? 64 : w->after;
@@ -227,21 +236,32 @@ WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, s
     const unsigned char* q = p;
     const unsigned char* last = p;  // after the last number's last digit
     size_t taken = 0;
-    bool more = true;
-    while (more && taken < wanted) {
-        Runs runs;
-        runs.base = q;
-        runs.count = 0;
-        while (end - q >= 64 && taken + runs.count < wanted && runs.count <= Runs::room - 32) {
+    if constexpr (K::decodesWindows) {
+        while (end - q >= 64 && taken < wanted) {
             NumberWindow w;
-            numberWindow<K>(q, wanted - taken - runs.count, &runs, &w);
+            numberWindow<K>(q, wanted - taken, nullptr, numbers + taken, &w);
             if (w.consumed == 0) break;
             if (w.taken > 0) last = q + w.after;
+            taken += static_cast<size_t>(w.taken);
             q += w.consumed;
         }
-        more = runs.count > Runs::room - 32;  // stopped for room alone
-        K::decode(runs, numbers + taken);
-        taken += static_cast<size_t>(runs.count);
+    } else {
+        bool more = true;
+        while (more && taken < wanted) {
+            Runs runs;
+            runs.base = q;
+            runs.count = 0;
+            while (end - q >= 64 && taken + runs.count < wanted && runs.count <= Runs::room - 32) {
+                NumberWindow w;
+                numberWindow<K>(q, wanted - taken - runs.count, &runs, nullptr, &w);
+                if (w.consumed == 0) break;
+                if (w.taken > 0) last = q + w.after;
+                q += w.consumed;
+            }
+            more = runs.count > Runs::room - 32;  // stopped for room alone
+            K::decode(runs, numbers + taken);
+            taken += static_cast<size_t>(runs.count);
+        }
     }
     // Up to the last number, as "%d" stops: a "%c" read next gets the byte
     // after it, not what white space after it the windows went over.
@@ -249,13 +269,21 @@ WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, s
 }
 
 // The contestant's tokens of a window that are plain numbers (kernels.h:
-// IntRun), added to runs with the line feeds before each since runs.base.
+// IntRun), added to runs with the line feeds before each since runs.base;
+// where K::decodesWindows, decoded there and then by
+// K::decodeTokenWindow(p, starts, ends, count, lineFeed, feedsSoFar, lo,
+// hi, numbers, feeds): the numbers of the runs at the lowest count set bits
+// of starts (and of ends) into numbers, the line feeds before each into feeds, and the
+// first outside [lo, hi] returned (count if none is), into *inRange.
+// Returns starts.
 struct TokenRuns : Runs {
     uint32_t feeds[room + 7];
 };
 template <class K>
-WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
-                             TokenRuns* runs, int* consumed, long long* feeds) {
+WINDOW_INLINE uint64_t intWindow(const unsigned char* p, size_t wanted, long long feedsSoFar,
+                                 TokenRuns* runs, int lo, int hi, int* numbers,
+                                 uint32_t* numberFeeds, int* inRange, int* count, int* consumed,
+                                 long long* feeds) {
     TokenMasks m;
     K::tokenMasks(p, &m, false);
     const uint64_t digit = m.digit;
@@ -272,53 +300,91 @@ WINDOW_INLINE void intWindow(const unsigned char* p, size_t wanted, long long fe
     const int first = stop == 0 ? 64 : __builtin_ctzll(stop);
     const uint64_t before = first <= 1 ? 0 : ~uint64_t{0} >> (65 - first);  // bits below first - 1
     const uint64_t taken = ends & before;
-    int count = __builtin_popcountll(taken);
-    if (static_cast<size_t>(count) > wanted) count = static_cast<int>(wanted);
-    K::feedPlaces(starts, count, static_cast<uint32_t>(p - runs->base), m.lineFeed,
-                  static_cast<uint32_t>(feedsSoFar), runs->at + runs->count,
-                  runs->feeds + runs->count);
-    runs->count += count;
-    if (stop == 0 && count == __builtin_popcountll(ends)) {
+    int n = __builtin_popcountll(taken);
+    if (static_cast<size_t>(n) > wanted) n = static_cast<int>(wanted);
+    *count = n;
+    if constexpr (K::decodesWindows) {
+        *inRange = K::decodeTokenWindow(p, starts, ends, n, m.lineFeed,
+                                        static_cast<uint32_t>(feedsSoFar), lo, hi, numbers,
+                                        numberFeeds);
+    } else {
+        K::feedPlaces(starts, n, static_cast<uint32_t>(p - runs->base), m.lineFeed,
+                      static_cast<uint32_t>(feedsSoFar), runs->at + runs->count,
+                      runs->feeds + runs->count);
+        runs->count += n;
+    }
+    if (stop == 0 && n == __builtin_popcountll(ends)) {
         *consumed = 64;  // every token of the window, and its separators
         *feeds = __builtin_popcountll(m.lineFeed);
-    } else if (count == 0) {
+    } else if (n == 0) {
         *consumed = 0;
         *feeds = 0;
     } else {  // the last one's separator too
-        const int last = endOf(taken, count);
+        const int last = endOf(taken, n);
         *consumed = last + 2;
         *feeds = __builtin_popcountll(m.lineFeed & (~uint64_t{0} >> (62 - last)));
     }
+    return starts;
+}
+
+// The first of count numbers outside [lo, hi], or count.
+WINDOW_INLINE int firstOutside(const int* numbers, int count, int lo, int hi) {
+    const unsigned long long range = static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
+    for (int i = 0; i < count; ++i)
+        if (static_cast<unsigned long long>(static_cast<long long>(numbers[i]) - lo) > range)
+            return i;
+    return count;
 }
 
 template <class K>
 WINDOW_INLINE void intRun(const unsigned char* p, const unsigned char* end, size_t wanted, int lo,
                           int hi, int* numbers, uint32_t* feedsBefore, IntRun* run) {
+    const unsigned char* q = p;
+    long long feeds = 0;
+    if constexpr (K::decodesWindows) {
+        size_t taken = 0;
+        while (end - q >= 64 && taken < wanted) {
+            int in, count, consumed;
+            long long windowFeeds;
+            const uint64_t starts =
+                intWindow<K>(q, wanted - taken, feeds, nullptr, lo, hi, numbers + taken,
+                             feedsBefore + taken, &in, &count, &consumed, &windowFeeds);
+            if (consumed == 0) break;
+            // The first number outside the range ends the run before it.
+            if (in < count) {
+                uint64_t at = starts;
+                for (int i = 0; i < in; ++i) at &= at - 1;
+                *run = {taken + static_cast<size_t>(in),
+                        static_cast<size_t>(q - p) + static_cast<size_t>(__builtin_ctzll(at)),
+                        feedsBefore[taken + static_cast<size_t>(in)]};
+                return;
+            }
+            taken += static_cast<size_t>(count);
+            q += consumed;
+            feeds += windowFeeds;
+        }
+        *run = {taken, static_cast<size_t>(q - p), feeds};
+        return;
+    }
     TokenRuns runs;
     runs.base = p;
     runs.count = 0;
-    const unsigned char* q = p;
-    long long feeds = 0;
     while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
-        int consumed;
+        int count, consumed;
         long long windowFeeds;
-        intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, &consumed,
-                     &windowFeeds);
+        intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, lo, hi, nullptr,
+                     nullptr, nullptr, &count, &consumed, &windowFeeds);
         if (consumed == 0) break;
         q += consumed;
         feeds += windowFeeds;
     }
     K::decode(runs, numbers);
-    // The first number outside the range ends the run before it.
-    const unsigned long long range = static_cast<unsigned long long>(static_cast<long long>(hi) - lo);
-    for (int i = 0; i < runs.count; ++i) {
-        if (static_cast<unsigned long long>(static_cast<long long>(numbers[i]) - lo) > range) {
-            *run = {static_cast<size_t>(i), runs.at[i], runs.feeds[i]};
-            memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(i));
-            return;
-        }
+    const int in = firstOutside(numbers, runs.count, lo, hi);
+    memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(in));
+    if (in < runs.count) {
+        *run = {static_cast<size_t>(in), runs.at[in], runs.feeds[in]};
+        return;
     }
-    memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(runs.count));
     *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
 }
 
