@@ -247,6 +247,9 @@ AVX2 void selectedSumAvx2(const int* values, const uint64_t* bits, size_t count,
     size_t i = 0;
     for (; i + 64 <= count; i += 64) {
         const uint64_t word = bits[i / 64];
+        // 8 KiB ahead, as the AVX-512 kernel asks (kernels_avx512.cpp).
+        for (int k = 0; k < 4; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(values + i + 2048 + 16 * k), _MM_HINT_T0);
         for (int k = 0; k < 8; ++k) {
             const __m256i byte = _mm256_set1_epi32(static_cast<int>(word >> (8 * k) & 0xff));
             const __m256i in = _mm256_cmpeq_epi32(_mm256_and_si256(byte, lanes), lanes);

@@ -378,9 +378,15 @@ AVX512 FLAT void intRunAvx512(const unsigned char* p, const unsigned char* end, 
     windows::intRun<Avx512>(p, end, wanted, lo, hi, numbers, feedsBefore, run);
 }
 
+// A line asked for ahead of its use (never a fault, wherever it points).
+AVX512 void prefetch(const int* p) { _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0); }
+
 // Sixteen values a step: a lane's bit is its mask, so that a value not
 // selected is not even loaded; the sum in 64-bit lanes, eight at a time,
 // in four sums and four leasts (one chain of additions waited on each).
+// The values 8 KiB ahead are asked for as each step starts: the masked
+// loads alone, a line of them often skipped, left the array of millions
+// waited on from the outer caches (a tenth of coalition's run).
 AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t count,
                               long long* sum, int* least) {
     __m512i sums[4], leasts[4];
@@ -391,6 +397,7 @@ AVX512 void selectedSumAvx512(const int* values, const uint64_t* bits, size_t co
     size_t i = 0;
     for (; i + 64 <= count; i += 64) {
         const uint64_t word = bits[i / 64];
+        for (int k = 0; k < 4; ++k) prefetch(values + i + 2048 + 16 * k);
         for (int k = 0; k < 4; ++k) {
             const __mmask16 in = static_cast<__mmask16>(word >> (16 * k));
             const __m512i v = _mm512_maskz_loadu_epi32(in, values + i + 16 * k);
