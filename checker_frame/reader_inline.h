@@ -199,7 +199,11 @@ void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check 
             numbers[0] = readIntUnchecked(stream);
             got = 1;
         }
-        for (size_t i = 0; i < got; ++i) check(numbers[i]);
+        if constexpr (std::is_invocable_v<Check&, const int*, size_t>) {
+            check(static_cast<const int*>(numbers), got);
+        } else {
+            for (size_t i = 0; i < got; ++i) check(numbers[i]);
+        }
         array.size += got;
         count -= got;
     }

@@ -298,6 +298,10 @@ void readIntsUnchecked(FILE* stream, size_t count, Take take);
 // for: see expect). Each number is handed to check(int), in order, before
 // any later number is read, so that check() can fail the file at the first
 // number that breaks its format; array.size counts the number after that.
+// A check(const int* numbers, size_t count) is handed each group read at
+// once instead, in order, before any later number is read: a check of
+// millions can then be a pass the compiler vectorizes, and go number by
+// number only in a group that breaks the format.
 template <class Check>
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array, Check check);
 void readIntsUnchecked(FILE* stream, size_t count, GrowArray<int>& array);

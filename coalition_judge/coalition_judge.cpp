@@ -39,13 +39,30 @@ int InputChecker::check() {
     // follows the data, whatever n declares.
     n = readIntUnchecked(inputFile);
     if (n < 1) judgeError("test input: %d parties, at least 1 expected", n);
-    // Each party's seats checked as soon as they are read, in order.
+    // The seats checked as soon as they are read, in order: each group read
+    // at once in one pass that the compiler vectorizes (their sum, exact in
+    // 64 bits while none is negative, and their signs together); party by
+    // party only in a group that breaks the rule, to name the first party
+    // that does.
     int total = 0, party = 0;
-    readIntsUnchecked(inputFile, static_cast<size_t>(n), input, [&](int seats) {
-        ++party;
-        if (seats < 0) judgeError("test input: party %d has %d seats", party, seats);
-        if (seats > INT_MAX - total) judgeError("test input: more than %d seats in all", INT_MAX);
-        total += seats;
+    readIntsUnchecked(inputFile, static_cast<size_t>(n), input, [&](const int* seats, size_t count) {
+        uint64_t groupSum = 0;
+        int signs = 0;
+        for (size_t i = 0; i < count; ++i) {
+            groupSum += static_cast<uint32_t>(seats[i]);
+            signs |= seats[i];
+        }
+        if (signs < 0 || groupSum > static_cast<uint64_t>(INT_MAX - total)) {
+            for (size_t i = 0; i < count; ++i) {
+                ++party;
+                if (seats[i] < 0) judgeError("test input: party %d has %d seats", party, seats[i]);
+                if (seats[i] > INT_MAX - total)
+                    judgeError("test input: more than %d seats in all", INT_MAX);
+                total += seats[i];
+            }
+        }
+        total += static_cast<int>(groupSum);
+        party += static_cast<int>(count);
     });
     sum = total;
     // listing end

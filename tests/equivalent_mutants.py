@@ -1192,8 +1192,6 @@ EQUIVALENT = [
      "a shortcut: with fewer than 64 bytes the kernel's loop takes no window and the run takes nothing"),
     ('coalition_judge/coalition_judge.cpp', 'for (size_t w = 0; w < chosen.size(); ++w) {', 5, 'int',
      'n / 64 + 1 words at most'),
-    ('coalition_judge/coalition_judge.cpp', 'readIntsUnchecked(inputFile, static_cast<size_t>(n), input, [&](int seats) {', 41, 'int',
-     'a count already checked to be at least 0 (1): converted to the size_t parameter the same'),
     ('coalition_judge/coalition_judge.cpp', 'readIntsUnchecked(correctFile, static_cast<size_t>(k_Jury), [&](int p) {', 43, 'int',
      'a count already checked to be at least 0 (1): converted to the size_t parameter the same'),
     ('coalition_judge/coalition_judge.cpp', 'readInts(1, n, static_cast<size_t>(k_Contestant), [&](int p) {', 27, 'int',
