@@ -264,7 +264,7 @@ void formatDigits(const DecimalDigits& d, int most, char* out) {
     snprintf(o, 32, "e%+lld%s", point - 1, cut ? "..." : "");
 }
 
-double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
+double absoluteError(const DecimalDigits& c, const Real& j, long long shift, char* out) {
     static Fixed held, jury;
     static char digits[limbDigits * limbCount];
     bool cut, ignored;
@@ -278,6 +278,7 @@ double absoluteError(const DecimalDigits& c, const Real& j, char* out) {
     DecimalDigits d = fromFixed(difference, digits);
     d.sticky = cut;  // c's digits past those held: the error is a little more
     formatDigits(d, 17, out);  // cut, not rounded: "..." says so
+    d.point += shift;
     bool finite;
     return nearestDouble(d, &finite);
 }

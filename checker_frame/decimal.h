@@ -75,8 +75,10 @@ bool withinExactly(const DecimalDigits& c, const Real& j, const DecimalDigits* a
 void formatDigits(const DecimalDigits& d, int most, char* out);
 
 // |c - j| to 17 significant digits (a lower bound where c's digits go past
-// those kept), formatted as formatDigits does; its value as a double too.
-double absoluteError(const DecimalDigits& c, const Real& j, char* out);
+// those kept), formatted as formatDigits does; the nearest double of
+// |c - j| * 10^shift too (a shift that puts it beside the jury's real keeps
+// their ratio within the double's range where it lies there itself).
+double absoluteError(const DecimalDigits& c, const Real& j, long long shift, char* out);
 
 // The comparator's test, where the jury's real is a token of its own as
 // long as the contestant's: whether j - T <= c <= j + T, T the larger of

@@ -275,13 +275,18 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
         err(range, s.shown, Rejection::wrong);
     }
     const bool useAbsolute = absolute > 0, useRelative = relative > 0;
-    const double j = jury->value;
 
     // The rejection: both values, both errors, the bounds.
     static char expected[300], read[300];
     char juryText[80], error[64], a[40], r[40];
-    frame::formatDigits(frame::digitsOf(*jury), 40, juryText);
-    const double absoluteError = frame::absoluteError(s.d, *jury, error);
+    frame::DecimalDigits scaledJury = frame::digitsOf(*jury);
+    frame::formatDigits(scaledJury, 40, juryText);
+    // The error and the jury's real both scaled by the power that puts the
+    // jury's in [0.1, 1): their ratio then leaves the double's range only
+    // where it lies outside it.
+    const double scaledError = frame::absoluteError(s.d, *jury, -scaledJury.point, error);
+    scaledJury.point = 0;
+    scaledJury.negative = false;
     boundText(absolute, a);
     boundText(relative, r);
     if (useAbsolute && useRelative)
@@ -295,7 +300,14 @@ double TextFile::readRealToken(const Real* jury, double absolute, double relativ
         snprintf(expected, sizeof expected, "%s", juryText);
     if (jury->count > 0) {
         char relativeError[40];
-        boundText(absoluteError / std::fabs(j), relativeError);
+        bool finite;
+        const double ratio = scaledError / frame::nearestDouble(scaledJury, &finite);
+        // Past the double's range: said so, not shown as inf or 0 (a
+        // rejection's error is never 0).
+        if (!std::isfinite(ratio) || ratio == 0)
+            strcpy(relativeError, ratio == 0 ? "below 1e-308" : "above 1e+308");
+        else
+            boundText(ratio, relativeError);
         snprintf(read, sizeof read, "%s (absolute error %s, relative error %s)", s.shown, error,
                  relativeError);
     } else {
