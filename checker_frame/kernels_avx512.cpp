@@ -203,22 +203,6 @@ struct Avx512 {
                              _mm512_maskz_srli_epi64(0xff, d, 32));
         return _mm512_maskz_cvtepi64_epi32(0xff, d);
     }
-    // Eight numbers a vector, each run's eight bytes in a 64-bit lane (eight
-    // loads: a gather is slower here); the rest as decodeRuns does.
-    AVX512 static void decode(const windows::Runs& runs, int* numbers) {
-        int i = 0;
-        for (; i + 8 <= runs.count; i += 8) {
-            const auto lane = [&](int k) {
-                long long w;
-                memcpy(&w, runs.base + runs.at[i + k], sizeof w);
-                return w;
-            };
-            const __m512i bytes = _mm512_set_epi64(lane(7), lane(6), lane(5), lane(4), lane(3),
-                                                   lane(2), lane(1), lane(0));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(numbers + i), eightNumbers(bytes));
-        }
-        windows::decodeRuns(runs, i, numbers);
-    }
     // The numbers are decoded window by window, with no places stored:
     // each run's eight bytes from its start are picked from the window by
     // one byte permute (a place past the window's end wraps to its start,

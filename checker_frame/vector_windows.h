@@ -364,28 +364,28 @@ WINDOW_INLINE void intRun(const unsigned char* p, const unsigned char* end, size
             feeds += windowFeeds;
         }
         *run = {taken, static_cast<size_t>(q - p), feeds};
-        return;
+    } else {
+        TokenRuns runs;
+        runs.base = p;
+        runs.count = 0;
+        while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
+            int count, consumed;
+            long long windowFeeds;
+            intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, lo, hi,
+                         nullptr, nullptr, nullptr, &count, &consumed, &windowFeeds);
+            if (consumed == 0) break;
+            q += consumed;
+            feeds += windowFeeds;
+        }
+        K::decode(runs, numbers);
+        const int in = firstOutside(numbers, runs.count, lo, hi);
+        memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(in));
+        if (in < runs.count) {
+            *run = {static_cast<size_t>(in), runs.at[in], runs.feeds[in]};
+            return;
+        }
+        *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
     }
-    TokenRuns runs;
-    runs.base = p;
-    runs.count = 0;
-    while (end - q >= 64 && static_cast<size_t>(runs.count) < wanted) {
-        int count, consumed;
-        long long windowFeeds;
-        intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, lo, hi, nullptr,
-                     nullptr, nullptr, &count, &consumed, &windowFeeds);
-        if (consumed == 0) break;
-        q += consumed;
-        feeds += windowFeeds;
-    }
-    K::decode(runs, numbers);
-    const int in = firstOutside(numbers, runs.count, lo, hi);
-    memcpy(feedsBefore, runs.feeds, sizeof(uint32_t) * static_cast<size_t>(in));
-    if (in < runs.count) {
-        *run = {static_cast<size_t>(in), runs.at[in], runs.feeds[in]};
-        return;
-    }
-    *run = {static_cast<size_t>(runs.count), static_cast<size_t>(q - p), feeds};
 }
 
 // 64-bit numbers of a window (kernels.h: longTokenRun, longNumberRun): an
