@@ -296,6 +296,31 @@ for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
             cases.append(row("windows of %d ints" % k, INTS, wanted, output,
                              model_ints(output, wanted, 1, 99999999), 1, 99999999))
 
+# Windows of k one-digit numbers alone (the AVX-512 kernels pack such a
+# window's digits by one compress, eight lanes a step), the gaps spread at
+# random; the contestant's in a range that a digit at any lane may leave.
+for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
+    for kind in (NUMBERS, INTS):
+        gaps = WHITE if kind == NUMBERS else SEPARATORS
+        count = rng.choice([1, 2, 3])
+        output = b""
+        for _ in range(count):
+            spaces = [1] * k
+            for _ in range(64 - 2 * k):
+                spaces[rng.randrange(k)] += 1
+            output += b"".join(bytes([rng.choice(b"0123456789")]) +
+                               bytes(rng.choice(gaps) for _ in range(n)) for n in spaces)
+        output += rng.choice([b"", b"7 ", b"12345678 9 "])
+        total = k * count
+        wanted = rng.choice([total - 1 or 1, total, total + 1, 8, 9, 16, 17, 256])
+        if kind == NUMBERS:
+            cases.append(row("windows of %d one-digit numbers" % k, NUMBERS, wanted, output,
+                             model_numbers(output, wanted)))
+        else:
+            lo, hi = rng.choice([(0, 9), (1, 8), (0, 5), (3, 9)])
+            cases.append(row("windows of %d one-digit ints in %d..%d" % (k, lo, hi), INTS, wanted,
+                             output, model_ints(output, wanted, lo, hi), lo, hi))
+
 
 def model_plain_reals(data, longer=False, shorter=False):
     """The reals' scan at every byte: digits with at most one point among
