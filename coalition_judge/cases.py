@@ -129,6 +129,17 @@ cases = [
                 input=b"3\n1000000000 1000000000 147483648\n"),
     ok("seats adding up to exactly 2147483647", b"1\n1\n",
        input=b"3\n2147483645 1 1\n", answer=b"1\n1\n"),
+    # Where the seats break the rule, each is looked at in turn: a party of
+    # no seats is no fault, nor a total of exactly 2147483647 before it.
+    judge_error("a party of no seats, then seats past 2147483647",
+                b"test input: more than 2147483647 seats in all", input=b"3\n0 2147483647 1\n"),
+    judge_error("seats past 2^32 in all, in bulk", b"test input: more than 2147483647 seats in all",
+                input=b"50\n" + b"99999999 " * 50 + b"\n"),
+    judge_error("a party of no seats, then seats past 2147483647, in bulk",
+                b"test input: more than 2147483647 seats in all",
+                input=b"63\n0 " + b"99999999 " * 21 + b"47483669" + b" 1" * 40 + b"\n"),
+    judge_error("seats at exactly 2147483647, then a negative party",
+                b"test input: party 3 has -1 seats", input=b"3\n2147483647 0 -1\n"),
     # An allocation that fails is a checker failure, not an abort: here the
     # seats' array of a million parties, growing (its last growth, which
     # maps the new size beside the old, is the peak).

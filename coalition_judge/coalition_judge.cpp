@@ -40,25 +40,23 @@ int InputChecker::check() {
     n = readIntUnchecked(inputFile);
     if (n < 1) judgeError("test input: %d parties, at least 1 expected", n);
     // The seats checked as soon as they are read, in order: each group read
-    // at once in one pass that the compiler vectorizes (their sum, exact in
-    // 64 bits while none is negative, and their signs together); party by
-    // party only in a group that breaks the rule, to name the first party
-    // that does.
+    // at once summed in one pass that the compiler vectorizes, each seat
+    // taken as unsigned (a negative one then adds 2^31 or more: past any
+    // room left below INT_MAX); party by party only in a group past that
+    // room, to name the first party that breaks the rule.
     int total = 0, party = 0;
     readIntsUnchecked(inputFile, static_cast<size_t>(n), input, [&](const int* seats, size_t count) {
         uint64_t groupSum = 0;
-        int signs = 0;
-        for (size_t i = 0; i < count; ++i) {
-            groupSum += static_cast<uint32_t>(seats[i]);
-            signs |= seats[i];
-        }
-        if (signs < 0 || groupSum > static_cast<uint64_t>(INT_MAX - total)) {
+        for (size_t i = 0; i < count; ++i) groupSum += static_cast<uint32_t>(seats[i]);
+        if (groupSum > static_cast<uint64_t>(INT_MAX - total)) {
+            int sum = total;
             for (size_t i = 0; i < count; ++i) {
-                ++party;
-                if (seats[i] < 0) judgeError("test input: party %d has %d seats", party, seats[i]);
-                if (seats[i] > INT_MAX - total)
+                if (seats[i] < 0)
+                    judgeError("test input: party %d has %d seats", party + static_cast<int>(i) + 1,
+                               seats[i]);
+                if (seats[i] > INT_MAX - sum)
                     judgeError("test input: more than %d seats in all", INT_MAX);
-                total += seats[i];
+                sum += seats[i];
             }
         }
         total += static_cast<int>(groupSum);
