@@ -1804,6 +1804,20 @@ EQUIVALENT = [
      'a prefetch: a hint of what is read next, never a result nor a fault wherever it points: only speed'),
     ('checker_frame/kernels_avx512.cpp', 'for (int k = 0; k < 4; ++k) prefetch(values + i + 2048 + 16 * k);', 55, '',
      'a prefetch: a hint of what is read next, never a result nor a fault wherever it points: only speed'),
+    ('checker_frame/vector_windows.h', 'intWindow<K>(q, wanted - static_cast<size_t>(runs.count), feeds, &runs, lo, hi,', 37, 'int',
+     'at most 256 numbers'),
+    ('coalition_judge/coalition_judge.cpp', 'if (groupSum > static_cast<uint64_t>(INT_MAX - total)) {', 13, '>=',
+     'a group whose seats reach INT_MAX in all exactly is looked at seat by seat and found right: the same'),
+    ('coalition_judge/coalition_judge.cpp', 'judgeError("test input: party %d has %d seats", party + static_cast<int>(i) + 1,', 54, '-',
+     'a negative seat is a group of its own (the bulk read stops before a sign, and a number read alone is handed over alone): i is 0 there'),
+    ('coalition_judge/coalition_judge.cpp', 'if (seats[i] > INT_MAX - sum)', 13, '>=',
+     "in a group looked at seat by seat the seats pass INT_MAX in all somewhere (a group's numbers carry no sign: one with a sign is read alone); reaching it exactly first ends the check with the same message"),
+    ('coalition_judge/coalition_judge.cpp', 'for (size_t i = 0; i < count; ++i) groupSum += static_cast<uint32_t>(seats[i]);', 5, 'int',
+     'a group holds at most n seats, an int'),
+    ('coalition_judge/coalition_judge.cpp', 'if (groupSum > static_cast<uint64_t>(INT_MAX - total)) {', 27, 'unsigned',
+     'INT_MAX - total is not negative: as unsigned it is the same, widened for the compare'),
+    ('coalition_judge/coalition_judge.cpp', 'judgeError("test input: party %d has %d seats", party + static_cast<int>(i) + 1,', 54, '',
+     'a negative seat is a group of its own (the bulk read stops before a sign, and a number read alone is handed over alone): i is 0 there'),
 ]
 
 OUT_OF_REACH = [
