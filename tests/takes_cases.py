@@ -269,58 +269,52 @@ for n in range(10):
 # Windows of exactly k numbers, each window's last byte white space, so
 # that each is consumed whole: a window's places are written eight at a
 # time and the numbers decoded eight at a time, so k, the numbers a run
-# takes and the number wanted cross those edges on both sides; the lengths
-# random within what fits, so each lane of a batch meets every length.
-for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
-    for kind in (NUMBERS, INTS):
-        gaps = WHITE if kind == NUMBERS else SEPARATORS
-        count = rng.choice([1, 2, 3, 5])
-        output = b""
-        for _ in range(count):
-            lengths = [1] * k
-            for _ in range(64 - 2 * k):  # a digit more where it fits
-                i = rng.randrange(k)
-                if lengths[i] < 8 and rng.random() < 0.7:
-                    lengths[i] += 1
-            window = b"".join(bytes([rng.choice(b"123456789")]) +
-                              bytes(rng.choice(b"0123456789") for _ in range(n - 1)) +
-                              bytes([rng.choice(gaps)]) for n in lengths)
-            output += window + bytes(rng.choice(gaps) for _ in range(64 - len(window)))
-        output += rng.choice([b"", b"7 ", b"12345678 9 "])
-        total = k * count
-        wanted = rng.choice([total - 1 or 1, total, total + 1, 8, 9, 16, 17, 256])
-        if kind == NUMBERS:
-            cases.append(row("windows of %d numbers" % k, NUMBERS, wanted, output,
-                             model_numbers(output, wanted)))
-        else:
-            cases.append(row("windows of %d ints" % k, INTS, wanted, output,
-                             model_ints(output, wanted, 1, 99999999), 1, 99999999))
+# takes and the number wanted cross those edges on both sides.
+def window_rows(what, window, ranges):
+    for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
+        for kind in (NUMBERS, INTS):
+            gaps = WHITE if kind == NUMBERS else SEPARATORS
+            count = rng.choice([1, 2, 3, 5])
+            output = b"".join(window(k, gaps) for _ in range(count))
+            output += rng.choice([b"", b"7 ", b"12345678 9 "])
+            total = k * count
+            wanted = rng.choice([total - 1 or 1, total, total + 1, 8, 9, 16, 17, 256])
+            if kind == NUMBERS:
+                cases.append(row("windows of %d %s numbers" % (k, what), NUMBERS, wanted, output,
+                                 model_numbers(output, wanted)))
+            else:
+                lo, hi = rng.choice(ranges)
+                cases.append(row("windows of %d %s ints in %d..%d" % (k, what, lo, hi), INTS,
+                                 wanted, output, model_ints(output, wanted, lo, hi), lo, hi))
 
-# Windows of k one-digit numbers alone (the AVX-512 kernels pack such a
-# window's digits by one compress, eight lanes a step), the gaps spread at
-# random; the contestant's in a range that a digit at any lane may leave.
-for k in [1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32]:
-    for kind in (NUMBERS, INTS):
-        gaps = WHITE if kind == NUMBERS else SEPARATORS
-        count = rng.choice([1, 2, 3])
-        output = b""
-        for _ in range(count):
-            spaces = [1] * k
-            for _ in range(64 - 2 * k):
-                spaces[rng.randrange(k)] += 1
-            output += b"".join(bytes([rng.choice(b"0123456789")]) +
-                               bytes(rng.choice(gaps) for _ in range(n)) for n in spaces)
-        output += rng.choice([b"", b"7 ", b"12345678 9 "])
-        total = k * count
-        wanted = rng.choice([total - 1 or 1, total, total + 1, 8, 9, 16, 17, 256])
-        if kind == NUMBERS:
-            cases.append(row("windows of %d one-digit numbers" % k, NUMBERS, wanted, output,
-                             model_numbers(output, wanted)))
-        else:
-            lo, hi = rng.choice([(0, 9), (1, 8), (0, 5), (3, 9)])
-            cases.append(row("windows of %d one-digit ints in %d..%d" % (k, lo, hi), INTS, wanted,
-                             output, model_ints(output, wanted, lo, hi), lo, hi))
 
+# The lengths random within what fits, so each lane of a batch meets every
+# length.
+def window_of_lengths(k, gaps):
+    lengths = [1] * k
+    for _ in range(64 - 2 * k):  # a digit more where it fits
+        i = rng.randrange(k)
+        if lengths[i] < 8 and rng.random() < 0.7:
+            lengths[i] += 1
+    window = b"".join(bytes([rng.choice(b"123456789")]) +
+                      bytes(rng.choice(b"0123456789") for _ in range(n - 1)) +
+                      bytes([rng.choice(gaps)]) for n in lengths)
+    return window + bytes(rng.choice(gaps) for _ in range(64 - len(window)))
+
+
+# One-digit numbers alone (the AVX-512 kernels pack such a window's digits
+# by one compress, eight lanes a step), the gaps spread at random; the
+# contestant's in a range that a digit at any lane may leave.
+def window_of_digits(k, gaps):
+    spaces = [1] * k
+    for _ in range(64 - 2 * k):
+        spaces[rng.randrange(k)] += 1
+    return b"".join(bytes([rng.choice(b"0123456789")]) + bytes(rng.choice(gaps) for _ in range(n))
+                    for n in spaces)
+
+
+window_rows("mixed", window_of_lengths, [(1, 99999999)])
+window_rows("one-digit", window_of_digits, [(0, 9), (1, 8), (0, 5), (3, 9)])
 
 def model_plain_reals(data, longer=False, shorter=False):
     """The reals' scan at every byte: digits with at most one point among
