@@ -184,8 +184,8 @@ def vector_kernels_run():
 
 def avx512_kernels_run():
     """And what its AVX-512 kernels are compiled for."""
-    return vector_kernels_run() and cpu_has("avx512f", "avx512bw", "avx512vl", "avx512_vbmi2",
-                                            "avx512_vpopcntdq")
+    return vector_kernels_run() and cpu_has("avx512f", "avx512bw", "avx512vl", "avx512vbmi",
+                                            "avx512_vbmi2", "avx512_vpopcntdq")
 
 
 def rejection(form, line, message):
