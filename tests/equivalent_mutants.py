@@ -1818,6 +1818,22 @@ EQUIVALENT = [
      'INT_MAX - total is not negative: as unsigned it is the same, widened for the compare'),
     ('coalition_judge/coalition_judge.cpp', 'judgeError("test input: party %d has %d seats", party + static_cast<int>(i) + 1,', 54, '',
      'a negative seat is a group of its own (the bulk read stops before a sign, and a number read alone is handed over alone): i is 0 there'),
+    ('checker_frame/decimal.cpp', 'if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;', 45, '<=',
+     'under a.limb[i] != b.limb[i] the two never stand equal: < and <= agree'),
+    ('checker_frame/decimal.cpp', 'for (int i = n - 1; i > 0; --i) {', 17, '0',
+     'the carries from sums[n] on: it is 0 (the array holds Real::most + 40 and n is at most Real::most + 32), so it carries nothing and stays 0'),
+    ('checker_frame/decimal.cpp', 'for (int i = n - 1; i > 0; --i) {', 15, '',
+     'the carries from sums[n] on: it is 0 (the array holds Real::most + 40 and n is at most Real::most + 32), so it carries nothing and stays 0'),
+    ('checker_frame/decimal.cpp', 'for (int i = 0; i < n; ++i) {', 18, '<=',
+     "sums[n] is 0: a trailing zero digit after the last, which leaves the product's value and point as they are"),
+    ('checker_frame/decimal.cpp', 'if (p.count == 0) p.point = 0;', 4, 'false',
+     'a product of no digits is zero: toFixed, its one reader, returns before it reads the point'),
+    ('checker_frame/decimal.cpp', 'if (p.count == 0) p.point = 0;', 0, '{}',
+     'a product of no digits is zero: toFixed, its one reader, returns before it reads the point'),
+    ('checker_frame/decimal.cpp', 'if (p.count == 0) p.point = 0;', 28, '1',
+     'a product of no digits is zero: toFixed, its one reader, returns before it reads the point'),
+    ('checker_frame/decimal.cpp', 'if (p.count == 0) p.point = 0;', 28, '(-1)',
+     'a product of no digits is zero: toFixed, its one reader, returns before it reads the point'),
 ]
 
 OUT_OF_REACH = [
