@@ -194,9 +194,9 @@ WINDOW_INLINE void boolRun(const unsigned char* p, const unsigned char* end, siz
 // numbers of all the runs, as decodeRuns gives them; or, where
 // K::decodesWindows, decodeWindow(p, starts, ends, count, numbers): the
 // numbers of the window's runs that start at the lowest count set bits of
-// starts (each ending at a set bit of ends), as decodeRuns gives them. A window's runs (at most wanted, and no more
-// than 32: numbers of a window are apart) are added to runs, or decoded
-// into numbers there and then.
+// starts (each ending at a set bit of ends), as decodeRuns gives them. A
+// window's runs (at most wanted, and no more than 32: numbers of a window
+// are apart) are added to runs, or decoded into numbers there and then.
 template <class K>
 WINDOW_INLINE void numberWindow(const unsigned char* p, size_t wanted, Runs* runs, int* numbers,
                                 NumberWindow* w) {
@@ -273,9 +273,9 @@ WINDOW_INLINE void numberRun(const unsigned char* p, const unsigned char* end, s
 // where K::decodesWindows, decoded there and then by
 // K::decodeTokenWindow(p, starts, ends, count, lineFeed, feedsSoFar, lo,
 // hi, numbers, feeds): the numbers of the runs at the lowest count set bits
-// of starts (and of ends) into numbers, the line feeds before each into feeds, and the
-// first outside [lo, hi] returned (count if none is), into *inRange.
-// Returns starts.
+// of starts (and of ends) into numbers, the line feeds before each into
+// feeds, and the first outside [lo, hi] returned (count if none is), into
+// *inRange. Returns starts.
 struct TokenRuns : Runs {
     uint32_t feeds[room + 7];
 };
